@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+#include "platform/CalendarDate.h"
+#include "platform/ShortDateFormat.h"
+
+// Reads a date text: numbers separated by the separator, in the order in which the format gives
+// day, month and year; blanks before and after each number are allowed; a missing year is the
+// current year; a year of one or two digits falls in the hundred years that start fifty years
+// before currentYear. Throws ConversionError("'%s' is not a valid date") otherwise.
+CalendarDate parseDate(const std::string& text, const ShortDateFormat& format, int currentYear);
+
+// Writes a date with a pattern such as "dd/MM/yyyy", "yyyy-mm-dd", "mm-dd", "dd" or "dd-mm";
+// a "/" in the pattern is written as the separator.
+std::string formatDate(const CalendarDate& date, const std::string& pattern, char separator);
+
+// The same with the process-wide short date format and the current clock's year.
+CalendarDate strToDate(const std::string& text);
+std::string dateToStr(const CalendarDate& date);
+std::string formatDate(const CalendarDate& date, const std::string& pattern);

@@ -1,0 +1,17 @@
+#include "platform/Errors.h"
+
+#include <cstring>
+
+std::string invalidDateMessage(const std::string& text) {
+    return "'" + text + "' is not a valid date";
+}
+
+std::string invalidIntegerMessage(const std::string& text) {
+    return "'" + text + "' is not a valid integer value";
+}
+
+std::string unableToWriteMessage(const std::string& path) { return "Unable to write to " + path; }
+
+std::string fileErrorMessage(const std::string& action, const std::string& path, int systemError) {
+    return "Cannot " + action + " \"" + path + "\": " + std::strerror(systemError);
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+// The errors the program raises. A handler that fails ends with one of these; the window's
+// handler boundary shows its message in the error box and the program runs on.
+
+// A text that does not convert to a date or an integer.
+class ConversionError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// A file operation that failed (create, open, read, write, rename).
+class FileError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// "'%s' is not a valid date"
+std::string invalidDateMessage(const std::string& text);
+// "'%s' is not a valid integer value"
+std::string invalidIntegerMessage(const std::string& text);
+// "Unable to write to %s"
+std::string unableToWriteMessage(const std::string& path);
+// A failed file operation on a path, with the system's reason (errno).
+std::string fileErrorMessage(const std::string& action, const std::string& path, int systemError);

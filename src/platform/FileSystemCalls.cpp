@@ -1,0 +1,16 @@
+#include "platform/FileSystemCalls.h"
+
+#include <fcntl.h>
+#include <stdio.h>
+#include <unistd.h>
+
+namespace {
+
+int openFile(const char* path, int flags, mode_t mode) { return ::open(path, flags, mode); }
+
+}  // namespace
+
+FileSystemCalls& fileSystemCalls() {
+    static FileSystemCalls calls{openFile, ::write, ::fsync, ::close, ::rename};
+    return calls;
+}

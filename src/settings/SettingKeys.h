@@ -1,0 +1,35 @@
+#pragma once
+
+// Sections, keys and the stored texts of the settings file.
+namespace settings {
+
+inline constexpr const char* FileName = "Tervalo.INI";
+
+inline constexpr const char* Preferences = "Preferences";
+inline constexpr const char* Category = "Category";
+
+inline constexpr const char* WindowPosition = "WindowPosition";
+inline constexpr const char* WindowPositLeft = "WindowPositLeft";
+inline constexpr const char* WindowPositTop = "WindowPositTop";
+inline constexpr const char* WindowSize = "WindowSize";
+inline constexpr const char* WindowWidth = "WindowWidth";
+inline constexpr const char* WindowHeight = "WindowHeight";
+inline constexpr const char* FormStyle = "FormStyle";
+inline constexpr const char* WindowState = "WindowState";
+inline constexpr const char* AutoRun = "AutoRun";
+inline constexpr const char* AlertDate = "AlertDate";
+inline constexpr const char* WavFile = "WavFile";
+inline constexpr const char* AlertText = "AlertText";
+inline constexpr const char* CheckAndExit = "CheckAndExit";
+inline constexpr const char* ShowMainMenu = "ShowMainMenu";
+inline constexpr const char* SortPrefer = "SortPrefer";
+inline constexpr const char* SubVersion = "SubVersion";
+inline constexpr const char* Cats = "Cats";
+
+inline constexpr const char* StayOnTop = "fsStayOnTop";
+inline constexpr const char* NormalStyle = "fsNormal";
+inline constexpr const char* Minimized = "wsMinimized";
+inline constexpr const char* NormalState = "wsNormal";
+inline constexpr const char* DefaultAlertText = "We have a match today !!";
+
+}  // namespace settings

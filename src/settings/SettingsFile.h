@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+#include "platform/PrivateProfile.h"
+
+// The settings file object: the one accessor of "Tervalo.INI". It holds only the path; creating
+// it touches no file, and the file comes into being with the first write.
+class SettingsFile {
+public:
+    explicit SettingsFile(const std::string& path);
+
+    const std::string& path() const { return m_profile.path(); }
+
+    // The stored text, or def when the key is missing.
+    std::string ReadString(const std::string& section, const std::string& key,
+                           const std::string& def) const;
+    void WriteString(const std::string& section, const std::string& key, const std::string& value);
+    // The stored integer; def when missing, empty or not an integer.
+    int ReadInteger(const std::string& section, const std::string& key, int def) const;
+    void WriteInteger(const std::string& section, const std::string& key, int value);
+    // An integer read with default 1 or 0; true when it is not 0.
+    bool ReadBool(const std::string& section, const std::string& key, bool def) const;
+    void WriteBool(const std::string& section, const std::string& key, bool value);
+    // Removes the key; a failure is ignored.
+    void DeleteKey(const std::string& section, const std::string& key);
+
+private:
+    PrivateProfile m_profile;
+};

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+
+#include "platform/CalendarDate.h"
+
+// Whether a reminder's date text falls on today's day and month, whatever its year.
+bool isDateToday(const std::string& dateText, const CalendarDate& today);
+
+// The alert message: the alarm text, two carriage returns, the name.
+std::string alertMessage(const std::string& alarmText, const std::string& name);

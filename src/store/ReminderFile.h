@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+
+#include "store/ReminderRecord.h"
+
+// The reminder file opened as a file of 82-byte records. All failures throw FileError.
+class ReminderFile {
+public:
+    ReminderFile() = default;
+    ~ReminderFile();
+    ReminderFile(const ReminderFile&) = delete;
+    ReminderFile& operator=(const ReminderFile&) = delete;
+
+    // Creates an empty file (truncating an existing one) and closes it again.
+    static void createEmpty(const std::string& path);
+
+    // Opens for reading and writing at record 0; closes first when already open.
+    void open(const std::string& path);
+    // Closes when open; nothing when closed.
+    void close();
+    bool isOpen() const { return m_fd >= 0; }
+    const std::string& path() const { return m_path; }
+
+    // The size in whole records; an incomplete tail is not counted.
+    long sizeInRecords() const;
+    // The record number the next read or write acts on.
+    long position() const { return m_position; }
+    void seek(long recordNumber);
+    // Reads the record at the position into buffer and moves on by one.
+    void read(RecordBuffer& buffer);
+    // Writes buffer at the position and moves on by one; the data reaches the disk before return.
+    void write(const RecordBuffer& buffer);
+
+private:
+    int m_fd = -1;
+    long m_position = 0;
+    std::string m_path;
+};

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "store/ReminderFile.h"
+#include "store/ReminderTable.h"
+
+inline constexpr const char* ReminderFileName = "Tervalo.DAT";
+inline constexpr const char* BackupFileName = "Tervalo.BAK";
+inline constexpr const char* AllCategories = "All";
+inline constexpr const char* PersonalCategory = "Personal";
+
+// What a load asks of its caller.
+struct LoadHooks {
+    // The reminder file was missing and has been created empty ("New data file !").
+    std::function<void()> newDataFile;
+    // A shown reminder, right after its row is complete; called only while alerts are on.
+    std::function<void(const std::string& dateText, const std::string& name)> alert;
+};
+
+// Rebuilds the table from dataDir + "Tervalo.DAT" with the records of one category, or of all
+// for "All". Leaves the file open. A date text that does not parse ends the load with
+// ConversionError, the header row left empty.
+void loadReminders(ReminderFile& file, const std::string& dataDir, const std::string& filter,
+                   ReminderTable& table, const LoadHooks& hooks);
+
+// The date keys of a row (columns 3, 2, 4) from its date text (column 1).
+void fillDateKeys(ReminderTable& table, int row);
+
+// Writes one reminder as record n of the open file (the one way a record is written).
+void writeReminder(ReminderFile& file, long recordNumber, const std::string& name,
+                   const std::string& dateInfo);
+
+// Rewrites the reminder file without record n, crash-safely through "Tervalo.BAK"; the open file
+// is closed. On failure the reminder file holds all its old records.
+void deleteReminderRecord(ReminderFile& file, const std::string& dataDir, long recordNumber);

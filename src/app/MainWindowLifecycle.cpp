@@ -1,0 +1,196 @@
+// The main window's life: the start-up sequence that runs while it is created, the show handler
+// of the check-and-exit mode, and the shut-down sequence that runs when it closes.
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QMenu>
+#include <QMenuBar>
+#include <map>
+
+#include "platform/ProgramPath.h"
+#include "platform/desktop/HandlerBoundary.h"
+#include "platform/desktop/SystemMetrics.h"
+#include "settings/SettingKeys.h"
+#include "views/main/ReminderGrid.h"
+#include "views/main/TForm1.h"
+#include "views/main/logic/WindowLayout.h"
+
+namespace {
+
+constexpr const char* CheckAndExitOffSwitch = "-cx";
+constexpr int OffScreenMargin = 200;
+
+}  // namespace
+
+void TForm1::FormCreate(const QStringList& arguments) {
+    runGuarded([&] {
+        SetStartupColumnWidths();
+        Sorting.SortColumn = ReminderTable::MonthDayKey;
+        Sorting.MenuSortColumn = ReminderTable::MonthDayKey;
+        m_settings = std::make_unique<SettingsFile>(programDirectory() + settings::FileName);
+        RestoreWindowGeometry();
+        ApplyStayOnTop();
+        ApplyStartMinimized();
+        ReadAlertSwitches();
+        CheckAndExitActive = m_settings->ReadBool(settings::Preferences, settings::CheckAndExit,
+                                                  false);
+        ApplyMenuBarSetting();
+        AddTrayIcon();
+        StartingUp = true;
+        ApplyCommandLine(arguments);
+        BuildStartupCategoryList();
+        ConvertLegacyFile();
+        LoadReminders(ComboBox1->currentText().toStdString());
+        ApplyPreferredSort();
+        RefreshItemCount();
+        RefreshCaption();
+        StringGrid1->setCurrentTableRow(1);
+        Sorting.ClickedRow = 1;
+    });
+    // A minimised start showed the window inside the sequence, before the check-and-exit mode
+    // and the start-up flag were settled: run the show handler again now that they are.
+    if (isVisible()) {
+        FormShow();
+    }
+}
+
+void TForm1::SetStartupColumnWidths() {
+    const int widths[ReminderTable::ColumnCount] = {
+        layout::NameColumnStart, layout::DateColumnStart, layout::HiddenColumn,
+        layout::HiddenColumn,    layout::HiddenColumn,    layout::HiddenColumn,
+        0,                       layout::HiddenColumn};
+    for (int column = 0; column < ReminderTable::ColumnCount; ++column) {
+        StringGrid1->setTableColumnWidth(column, widths[column]);
+    }
+    m_table.setCell(ReminderTable::Name, 0, "Name");
+    m_table.setCell(ReminderTable::DateText, 0, "Date");
+}
+
+void TForm1::RestoreWindowGeometry() {
+    using namespace settings;
+    if (m_settings->ReadBool(Preferences, WindowPosition, false)) {
+        move(m_settings->ReadInteger(Preferences, WindowPositLeft, x()),
+             m_settings->ReadInteger(Preferences, WindowPositTop, y()));
+    }
+    if (m_settings->ReadBool(Preferences, WindowSize, false)) {
+        const QSize current = outerSize();
+        setOuterSize(m_settings->ReadInteger(Preferences, WindowWidth, current.width()),
+                     m_settings->ReadInteger(Preferences, WindowHeight, current.height()));
+    }
+}
+
+void TForm1::ApplyStayOnTop() {
+    const bool onTop = m_settings->ReadString(settings::Preferences, settings::FormStyle,
+                                              settings::NormalStyle) == settings::StayOnTop;
+    setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
+}
+
+void TForm1::ApplyStartMinimized() {
+    if (m_settings->ReadString(settings::Preferences, settings::WindowState,
+                               settings::NormalState) == settings::Minimized) {
+        show();
+        showMinimized();
+    }
+}
+
+void TForm1::ReadAlertSwitches() {
+    AlertEnabled = m_settings->ReadBool(settings::Preferences, settings::AlertDate, true);
+    AlarmSoundFile = m_settings->ReadString(settings::Preferences, settings::WavFile, "");
+    AlarmText = m_settings->ReadString(settings::Preferences, settings::AlertText,
+                                       settings::DefaultAlertText);
+}
+
+void TForm1::ApplyMenuBarSetting() {
+    if (m_settings->ReadBool(settings::Preferences, settings::ShowMainMenu, false)) {
+        setMenuBar(MainMenu1);
+        MainMenu1->show();
+    }
+}
+
+// The tray icon arrives with the tray itself; until then the program has none to add.
+void TForm1::AddTrayIcon() {}
+
+void TForm1::ApplyCommandLine(const QStringList& arguments) {
+    if (!arguments.isEmpty() && arguments.first() == QLatin1String(CheckAndExitOffSwitch)) {
+        m_settings->WriteBool(settings::Preferences, settings::CheckAndExit, false);
+        CheckAndExitActive = false;
+    }
+}
+
+// Reminder files of the older text layout are converted by the legacy conversion, which is not
+// part of this program yet: every file is read as a file of records.
+void TForm1::ConvertLegacyFile() {}
+
+void TForm1::ApplyPreferredSort() {
+    int column = m_settings->ReadInteger(settings::Preferences, settings::SortPrefer,
+                                         Sorting.SortColumn);
+    if (column < 0 || column >= ReminderTable::ColumnCount) {
+        column = ReminderTable::MonthDayKey;
+    }
+    Sorting.SortColumn = column;
+    const std::map<int, QAction*> marked{{ReminderTable::MonthDayKey, Month1},
+                                         {ReminderTable::FullDateKey, Year1},
+                                         {ReminderTable::DayKey, Day1}};
+    Sortby1->setDefaultAction(marked.contains(column) ? marked.at(column) : nullptr);
+    SortGrid(column, true);
+    Sorting.Tag = 0;
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    applySizeLimits();
+    if (!event->spontaneous()) {
+        FormShow();
+    }
+}
+
+void TForm1::FormShow() {
+    if (CheckAndExitActive) {
+        m_positionBeforeHiding = pos();
+        move(-systemMetrics::screenWidth(*this) - OffScreenMargin, y());
+        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+    }
+    StringGrid1->setFocus();
+    StartingUp = false;
+    FormResize();
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    event->setAccepted(FormClose());
+}
+
+bool TForm1::FormClose() {
+    if (m_shutDown) {
+        return false;
+    }
+    if (!runGuarded([this] { StoreWindowGeometry(); })) {
+        return false;
+    }
+    m_settings.reset();
+    m_shutDown = true;
+    m_reminderFile.close();
+    DeleteTrayIcon();
+    QCoreApplication::processEvents();
+    QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+    return true;
+}
+
+// A check-and-exit run stores where the window was before it was moved out of sight.
+void TForm1::StoreWindowGeometry() {
+    using namespace settings;
+    if (!m_settings) {
+        return;
+    }
+    if (m_settings->ReadBool(Preferences, WindowPosition, false)) {
+        const QPoint position = m_positionBeforeHiding.value_or(pos());
+        m_settings->WriteInteger(Preferences, WindowPositLeft, position.x());
+        m_settings->WriteInteger(Preferences, WindowPositTop, position.y());
+    }
+    if (m_settings->ReadBool(Preferences, WindowSize, false)) {
+        m_settings->WriteInteger(Preferences, WindowWidth, outerSize().width());
+        m_settings->WriteInteger(Preferences, WindowHeight, outerSize().height());
+    }
+}
+
+void TForm1::DeleteTrayIcon() {}

@@ -1,0 +1,34 @@
+#include "app/ProgramEntry.h"
+
+#include <QApplication>
+#include <QTimer>
+
+#include "app/TerminationSignals.h"
+#include "app/Windows.h"
+#include "platform/ShortDateFormat.h"
+#include "platform/SingleInstanceLock.h"
+#include "platform/desktop/DesktopServices.h"
+#include "platform/desktop/LocaleDateFormat.h"
+#include "views/main/TForm1.h"
+
+int runProgram(int argc, char** argv) {
+    SingleInstanceLock lock;
+    if (!lock.acquire(ApplicationTitle)) {
+        return 0;
+    }
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(ApplicationTitle);
+    QApplication::setQuitOnLastWindowClosed(false);
+    shortDateFormat() = localeShortDateFormat();
+    createWindows(QApplication::arguments().mid(1));
+    onTerminationSignal([] { Form1->close(); });
+    // Entering the message loop shows the main window unless the start already showed it.
+    QTimer::singleShot(0, [] {
+        if (!Form1->isVisible() && !Form1->hasShutDown()) {
+            Form1->show();
+        }
+    });
+    QApplication::exec();
+    destroyWindows();
+    return 0;
+}

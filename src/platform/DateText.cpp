@@ -1,0 +1,228 @@
+#include "platform/DateText.h"
+
+#include <optional>
+#include <vector>
+
+#include "platform/Clock.h"
+#include "platform/Errors.h"
+
+namespace {
+
+enum class FieldOrder { DayMonthYear, MonthDayYear, YearMonthDay };
+
+char lowerAscii(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// The order is told by whichever of day, month and year the format names first.
+FieldOrder fieldOrderOf(const std::string& format) {
+    for (const char c : format) {
+        switch (lowerAscii(c)) {
+            case 'd':
+                return FieldOrder::DayMonthYear;
+            case 'm':
+                return FieldOrder::MonthDayYear;
+            case 'y':
+                return FieldOrder::YearMonthDay;
+            default:
+                break;
+        }
+    }
+    return FieldOrder::DayMonthYear;
+}
+
+struct ScannedNumber {
+    int value = 0;
+    int digits = 0;
+};
+
+// A longer run of digits than a year can have makes the text invalid rather than overflowing.
+constexpr int MaxDigits = 4;
+constexpr std::size_t MaxNumbers = 3;
+
+class DateScanner {
+public:
+    DateScanner(const std::string& text, char separator) : m_text(text), m_separator(separator) {}
+
+    // The numbers of the text, or nothing when it is not numbers between separators.
+    std::optional<std::vector<ScannedNumber>> numbers() {
+        std::vector<ScannedNumber> found;
+        while (true) {
+            skipBlanks();
+            const ScannedNumber number = scanNumber();
+            if (number.digits == 0) {
+                return std::nullopt;
+            }
+            found.push_back(number);
+            skipBlanks();
+            if (atEnd()) {
+                return found;
+            }
+            if (m_text[m_pos] != m_separator || found.size() == MaxNumbers) {
+                return std::nullopt;
+            }
+            ++m_pos;
+        }
+    }
+
+private:
+    bool atEnd() const { return m_pos == m_text.size(); }
+
+    void skipBlanks() {
+        while (!atEnd() && m_text[m_pos] == ' ') {
+            ++m_pos;
+        }
+    }
+
+    ScannedNumber scanNumber() {
+        ScannedNumber number;
+        while (!atEnd() && isDigit(m_text[m_pos]) && number.digits < MaxDigits) {
+            number.value = number.value * 10 + (m_text[m_pos] - '0');
+            ++number.digits;
+            ++m_pos;
+        }
+        return number;
+    }
+
+    const std::string& m_text;
+    char m_separator;
+    std::size_t m_pos = 0;
+};
+
+// One or two digits name a year of the hundred years that begin fifty years ago.
+int expandedYear(const ScannedNumber& year, int currentYear) {
+    if (year.digits > 2) {
+        return year.value;
+    }
+    const int windowStart = currentYear - 50;
+    const int candidate = windowStart / 100 * 100 + year.value;
+    return candidate < windowStart ? candidate + 100 : candidate;
+}
+
+// A missing year is the current one; two numbers are day and month in the format's order,
+// month first when the year would lead.
+std::optional<CalendarDate> dateFromNumbers(const std::vector<ScannedNumber>& numbers,
+                                            FieldOrder order, int currentYear) {
+    if (numbers.size() < 2) {
+        return std::nullopt;
+    }
+    const bool hasYear = numbers.size() == 3;
+    CalendarDate date;
+    switch (order) {
+        case FieldOrder::DayMonthYear:
+            date.day = numbers[0].value;
+            date.month = numbers[1].value;
+            break;
+        case FieldOrder::MonthDayYear:
+            date.month = numbers[0].value;
+            date.day = numbers[1].value;
+            break;
+        case FieldOrder::YearMonthDay:
+            if (hasYear) {
+                date.month = numbers[1].value;
+                date.day = numbers[2].value;
+            } else {
+                date.month = numbers[0].value;
+                date.day = numbers[1].value;
+            }
+            break;
+    }
+    if (!hasYear) {
+        date.year = currentYear;
+    } else {
+        const ScannedNumber& year = order == FieldOrder::YearMonthDay ? numbers[0] : numbers[2];
+        date.year = expandedYear(year, currentYear);
+    }
+    return date;
+}
+
+std::string padded(int value, std::size_t width) {
+    std::string text = std::to_string(value);
+    if (text.size() < width) {
+        text.insert(0, width - text.size(), '0');
+    }
+    return text;
+}
+
+std::size_t runLength(const std::string& pattern, std::size_t pos, char letter,
+                      std::size_t longest) {
+    std::size_t length = 0;
+    while (pos + length < pattern.size() && length < longest &&
+           lowerAscii(pattern[pos + length]) == letter) {
+        ++length;
+    }
+    return length;
+}
+
+// Writes the date field named by a run of one format letter; returns the letters used.
+std::size_t appendField(std::string& out, const CalendarDate& date, const std::string& pattern,
+                        std::size_t pos) {
+    const char letter = lowerAscii(pattern[pos]);
+    if (letter == 'y') {
+        const std::size_t length = runLength(pattern, pos, letter, 4);
+        out += length > 2 ? padded(date.year, 4) : padded(date.year % 100, 2);
+        return length;
+    }
+    const std::size_t length = runLength(pattern, pos, letter, 2);
+    const int value = letter == 'd' ? date.day : date.month;
+    out += padded(value, length);
+    return length;
+}
+
+// Copies quoted text without its quotes; returns the characters used.
+std::size_t appendQuoted(std::string& out, const std::string& pattern, std::size_t pos) {
+    const std::size_t closing = pattern.find(pattern[pos], pos + 1);
+    const std::size_t end = closing == std::string::npos ? pattern.size() : closing;
+    out.append(pattern, pos + 1, end - pos - 1);
+    return closing == std::string::npos ? end - pos : end - pos + 1;
+}
+
+bool isFieldLetter(char c) {
+    const char letter = lowerAscii(c);
+    return letter == 'd' || letter == 'm' || letter == 'y';
+}
+
+}  // namespace
+
+CalendarDate parseDate(const std::string& text, const ShortDateFormat& format, int currentYear) {
+    const auto numbers = DateScanner(text, format.separator).numbers();
+    const auto date = numbers ? dateFromNumbers(*numbers, fieldOrderOf(format.format), currentYear)
+                              : std::nullopt;
+    if (!date || !isValidDate(date->year, date->month, date->day)) {
+        throw ConversionError(invalidDateMessage(text));
+    }
+    return *date;
+}
+
+std::string formatDate(const CalendarDate& date, const std::string& pattern, char separator) {
+    std::string out;
+    std::size_t pos = 0;
+    while (pos < pattern.size()) {
+        const char c = pattern[pos];
+        if (isFieldLetter(c)) {
+            pos += appendField(out, date, pattern, pos);
+        } else if (c == '"' || c == '\'') {
+            pos += appendQuoted(out, pattern, pos);
+        } else {
+            out += c == '/' ? separator : c;
+            ++pos;
+        }
+    }
+    return out;
+}
+
+CalendarDate strToDate(const std::string& text) {
+    return parseDate(text, shortDateFormat(), currentClock().today().year);
+}
+
+std::string dateToStr(const CalendarDate& date) {
+    return formatDate(date, shortDateFormat().format, shortDateFormat().separator);
+}
+
+std::string formatDate(const CalendarDate& date, const std::string& pattern) {
+    return formatDate(date, pattern, shortDateFormat().separator);
+}

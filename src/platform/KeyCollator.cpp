@@ -1,0 +1,106 @@
+#include "platform/KeyCollator.h"
+
+#include <climits>
+#include <cstring>
+#include <optional>
+
+#include <unicode/ucol.h>
+#include <unicode/uloc.h>
+#include <unicode/ustring.h>
+
+namespace {
+
+std::string asciiLowered(std::string text) {
+    for (char& c : text) {
+        if (c >= 'A' && c <= 'Z') {
+            c = static_cast<char>(c - 'A' + 'a');
+        }
+    }
+    return text;
+}
+
+// Used when no collator is available for the locale.
+int compareBytesIgnoringAsciiCase(const std::string& a, const std::string& b) {
+    return asciiLowered(a).compare(asciiLowered(b));
+}
+
+template <typename Text>
+int32_t lengthOf(const Text& text) {
+    return text.size() > INT32_MAX ? INT32_MAX : static_cast<int32_t>(text.size());
+}
+
+// The text as UTF-16, or nothing when it is not well-formed UTF-8.
+std::optional<std::u16string> toUtf16(const std::string& text) {
+    std::u16string converted(text.size(), u'\0');
+    int32_t length = 0;
+    UErrorCode status = U_ZERO_ERROR;
+    u_strFromUTF8(converted.data(), lengthOf(converted), &length, text.data(), lengthOf(text),
+                  &status);
+    if (U_FAILURE(status)) {
+        return std::nullopt;
+    }
+    converted.resize(static_cast<std::size_t>(length));
+    return converted;
+}
+
+// The C locale stands for en_US_POSIX, whose collation orders by code point and so tells letter
+// case apart; a user without a locale gets the language-neutral order instead.
+const char* collationLocale() {
+    const char* locale = uloc_getDefault();
+    return std::strcmp(locale, "en_US_POSIX") == 0 ? "" : locale;
+}
+
+}  // namespace
+
+struct KeyCollator::Impl {
+    UCollator* collator = nullptr;
+};
+
+KeyCollator::KeyCollator() : m_impl(std::make_unique<Impl>()) {
+    UErrorCode status = U_ZERO_ERROR;
+    UCollator* collator = ucol_open(collationLocale(), &status);
+    if (U_FAILURE(status)) {
+        if (collator != nullptr) {
+            ucol_close(collator);
+        }
+        return;
+    }
+    // Secondary strength tells accents apart but not letter case.
+    ucol_setStrength(collator, UCOL_SECONDARY);
+    m_impl->collator = collator;
+}
+
+KeyCollator::~KeyCollator() {
+    if (m_impl->collator != nullptr) {
+        ucol_close(m_impl->collator);
+    }
+}
+
+int KeyCollator::compare(const std::string& a, const std::string& b) const {
+    // Texts of ignorable characters alone collate equal to the empty text; an empty key still
+    // has to come first.
+    if (a.empty() || b.empty()) {
+        return static_cast<int>(!a.empty()) - static_cast<int>(!b.empty());
+    }
+    if (m_impl->collator != nullptr) {
+        UErrorCode status = U_ZERO_ERROR;
+        const UCollationResult result = ucol_strcollUTF8(m_impl->collator, a.data(), lengthOf(a),
+                                                         b.data(), lengthOf(b), &status);
+        if (U_SUCCESS(status)) {
+            return static_cast<int>(result);
+        }
+    }
+    return compareBytesIgnoringAsciiCase(a, b);
+}
+
+bool equalIgnoringCase(const std::string& a, const std::string& b) {
+    const auto wideA = toUtf16(a);
+    const auto wideB = toUtf16(b);
+    if (!wideA || !wideB) {
+        return compareBytesIgnoringAsciiCase(a, b) == 0;
+    }
+    UErrorCode status = U_ZERO_ERROR;
+    const int32_t order = u_strCaseCompare(wideA->data(), lengthOf(*wideA), wideB->data(),
+                                           lengthOf(*wideB), U_FOLD_CASE_DEFAULT, &status);
+    return U_SUCCESS(status) && order == 0;
+}

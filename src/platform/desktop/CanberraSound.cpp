@@ -1,0 +1,41 @@
+#include "platform/desktop/CanberraSound.h"
+
+#include <canberra.h>
+
+namespace {
+
+constexpr uint32_t AlertSoundId = 1;
+constexpr const char* DefaultAlertEvent = "bell";
+
+}  // namespace
+
+CanberraSound::~CanberraSound() {
+    if (m_context != nullptr) {
+        ca_context_destroy(m_context);
+    }
+}
+
+bool CanberraSound::ensureContext() {
+    if (m_context == nullptr && !m_unavailable) {
+        m_unavailable = ca_context_create(&m_context) != CA_SUCCESS;
+    }
+    return m_context != nullptr;
+}
+
+void CanberraSound::play(const std::string& name) {
+    if (!ensureContext()) {
+        return;
+    }
+    ca_context_cancel(m_context, AlertSoundId);
+    if (!name.empty()) {
+        if (ca_context_play(m_context, AlertSoundId, CA_PROP_EVENT_ID, name.c_str(), nullptr) ==
+            CA_SUCCESS) {
+            return;
+        }
+        if (ca_context_play(m_context, AlertSoundId, CA_PROP_MEDIA_FILENAME, name.c_str(),
+                            nullptr) == CA_SUCCESS) {
+            return;
+        }
+    }
+    ca_context_play(m_context, AlertSoundId, CA_PROP_EVENT_ID, DefaultAlertEvent, nullptr);
+}

@@ -1,0 +1,47 @@
+#include "platform/desktop/DesktopServices.h"
+
+#include <QDialog>
+
+#include "platform/desktop/CanberraSound.h"
+#include "platform/desktop/QtMessageBoxes.h"
+
+namespace {
+
+class QtModalRunner : public ModalRunner {
+public:
+    int run(QDialog& dialog) override { return dialog.exec(); }
+};
+
+DesktopServices& installed() {
+    static DesktopServices services;
+    return services;
+}
+
+}  // namespace
+
+MessageBoxes& messageBoxes() {
+    static QtMessageBoxes real;
+    return installed().messages != nullptr ? *installed().messages : real;
+}
+
+AlertSound& alertSound() {
+    static CanberraSound real;
+    return installed().sound != nullptr ? *installed().sound : real;
+}
+
+ModalRunner& modalRunner() {
+    static QtModalRunner real;
+    return installed().modal != nullptr ? *installed().modal : real;
+}
+
+void installDesktopServices(const DesktopServices& services) {
+    if (services.messages != nullptr) {
+        installed().messages = services.messages;
+    }
+    if (services.sound != nullptr) {
+        installed().sound = services.sound;
+    }
+    if (services.modal != nullptr) {
+        installed().modal = services.modal;
+    }
+}

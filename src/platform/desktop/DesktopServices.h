@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/AlertSound.h"
+#include "platform/MessageBoxes.h"
+#include "platform/desktop/ModalRunner.h"
+
+// The desktop facilities the windows use for every modal interaction: the real ones unless a
+// test installed its own.
+MessageBoxes& messageBoxes();
+AlertSound& alertSound();
+ModalRunner& modalRunner();
+
+struct DesktopServices {
+    MessageBoxes* messages = nullptr;
+    AlertSound* sound = nullptr;
+    ModalRunner* modal = nullptr;
+};
+// Replaces the facilities that are not null; the caller keeps them alive.
+void installDesktopServices(const DesktopServices& services);
+
+// The application title: the caption of every message box.
+inline constexpr const char* ApplicationTitle = "Tervalo";

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <exception>
+#include <utility>
+
+#include "platform/desktop/DesktopServices.h"
+
+// Shows an error that ended a handler in the error box; the program runs on.
+void showErrorBox(const std::exception& error);
+
+// Runs a handler; an error that ends it is shown and swallowed. True when it ran to its end.
+template <typename Handler>
+bool runGuarded(Handler&& handler) {
+    try {
+        std::forward<Handler>(handler)();
+        return true;
+    } catch (const std::exception& error) {
+        showErrorBox(error);
+        return false;
+    }
+}

@@ -1,0 +1,37 @@
+#include "settings/SettingsFile.h"
+
+#include "platform/IntegerText.h"
+
+SettingsFile::SettingsFile(const std::string& path) : m_profile(path) {}
+
+std::string SettingsFile::ReadString(const std::string& section, const std::string& key,
+                                     const std::string& def) const {
+    return m_profile.readString(section, key).value_or(def);
+}
+
+void SettingsFile::WriteString(const std::string& section, const std::string& key,
+                               const std::string& value) {
+    m_profile.writeString(section, key, value);
+}
+
+int SettingsFile::ReadInteger(const std::string& section, const std::string& key, int def) const {
+    const auto text = m_profile.readString(section, key);
+    return text ? tryStrToInt(*text).value_or(def) : def;
+}
+
+void SettingsFile::WriteInteger(const std::string& section, const std::string& key, int value) {
+    WriteString(section, key, std::to_string(value));
+}
+
+bool SettingsFile::ReadBool(const std::string& section, const std::string& key, bool def) const {
+    return ReadInteger(section, key, def ? 1 : 0) != 0;
+}
+
+void SettingsFile::WriteBool(const std::string& section, const std::string& key, bool value) {
+    WriteString(section, key, value ? "1" : "0");
+}
+
+void SettingsFile::DeleteKey(const std::string& section, const std::string& key) {
+    // Removing a key that is not there, or failing to, changes nothing the program relies on.
+    m_profile.deleteKey(section, key);
+}

@@ -1,0 +1,59 @@
+#include "views/dialogs/ColourComboBox.h"
+
+#include <QPainter>
+#include <QStyledItemDelegate>
+#include <QStylePainter>
+
+#include "store/TextPalette.h"
+
+namespace {
+
+class ColourItemDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        QStyleOptionViewItem background = option;
+        background.text.clear();
+        QStyledItemDelegate::paint(painter, background, index);
+        ComboBox3DrawItem(*painter, index.row(), option.rect);
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override {
+        return {0, 12};
+    }
+};
+
+QColor paletteColour(int index) {
+    const std::uint32_t entry = textPalette()[static_cast<std::size_t>(index)];
+    return QColor(entry & 0xFF, (entry >> 8) & 0xFF, (entry >> 16) & 0xFF);
+}
+
+}  // namespace
+
+void ComboBox3DrawItem(QPainter& painter, int index, const QRect& rect) {
+    if (index < 0 || index >= PaletteSize) {
+        return;
+    }
+    if (index > DefaultColourIndex - 1) {
+        painter.drawText(rect, Qt::AlignLeft | Qt::AlignTop, QStringLiteral("default   "));
+        return;
+    }
+    painter.fillRect(rect.adjusted(1, 1, -1, 0), paletteColour(index));
+}
+
+ColourComboBox::ColourComboBox(QWidget* parent) : QComboBox(parent) {
+    setItemDelegate(new ColourItemDelegate(this));
+}
+
+void ColourComboBox::paintEvent(QPaintEvent*) {
+    QStylePainter painter(this);
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    option.currentText.clear();
+    painter.drawComplexControl(QStyle::CC_ComboBox, option);
+    const QRect field =
+        style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+    ComboBox3DrawItem(painter, currentIndex(), field);
+}

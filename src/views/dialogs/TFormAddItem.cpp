@@ -1,0 +1,157 @@
+#include "views/dialogs/TFormAddItem.h"
+
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+#include "platform/DateText.h"
+#include "platform/desktop/DesktopServices.h"
+#include "store/ReminderRecord.h"
+#include "store/TextPalette.h"
+#include "views/dialogs/ByteLimitValidator.h"
+#include "views/dialogs/ColourComboBox.h"
+#include "views/dialogs/DateMaskEdit.h"
+#include "views/dialogs/logic/DateMask.h"
+
+namespace {
+
+constexpr int NameMaxCharacters = 40;
+constexpr int FontPixelSize = 11;
+constexpr QPoint OffsetFromOwner(50, 110);
+
+QLabel* label(QWidget* parent, const QString& text, const QRect& bounds) {
+    auto* created = new QLabel(text, parent);
+    created->setGeometry(bounds);
+    return created;
+}
+
+QPushButton* pushButton(QWidget* parent, const QString& text, const QRect& bounds) {
+    auto* button = new QPushButton(text, parent);
+    button->setGeometry(bounds);
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    return button;
+}
+
+}  // namespace
+
+TFormAddItem::TFormAddItem(const QStringList& categories, QWidget* owner) : QDialog(owner) {
+    buildDesign();
+    FormCreate(categories);
+}
+
+void TFormAddItem::buildDesign() {
+    setWindowTitle(QStringLiteral("FormAddItem"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    QFont designFont(QStringLiteral("Sans Serif"));
+    designFont.setPixelSize(FontPixelSize);
+    setFont(designFont);
+    Label2 = label(this, QStringLiteral("Name"), {8, 12, 28, 13});
+    Edit1 = new QLineEdit(this);
+    Edit1->setGeometry(40, 8, 233, 18);
+    Edit1->setMaxLength(NameMaxCharacters);
+    Edit1->setValidator(new ByteLimitValidator(static_cast<int>(NameCapacity), Edit1));
+    Label3 = label(this, QStringLiteral("Date"), {8, 36, 23, 13});
+    Edit2 = new DateMaskEdit(this);
+    Edit2->setGeometry(40, 32, 64, 18);
+    Label9 = label(this, QStringLiteral("Category"), {120, 36, 42, 13});
+    ComboBox2 = new QComboBox(this);
+    ComboBox2->setGeometry(165, 32, 92, 18);
+    SpeedButton_cat = new QToolButton(this);
+    SpeedButton_cat->setText(QStringLiteral("++"));
+    SpeedButton_cat->setToolTip(QStringLiteral("Add category..."));
+    SpeedButton_cat->setAutoRaise(true);
+    SpeedButton_cat->setGeometry(256, 31, 18, 19);
+    Label8 = label(this, QStringLiteral("Txt Color"), {6, 60, 42, 13});
+    ComboBox3 = new ColourComboBox(this);
+    ComboBox3->setGeometry(54, 56, 51, 18);
+    Button_ok = pushButton(this, QStringLiteral("ok"), {136, 58, 73, 17});
+    Button_cancel = pushButton(this, QStringLiteral("cancel"), {210, 58, 64, 17});
+    setTabOrder(Edit1, Edit2);
+    setTabOrder(Edit2, ComboBox3);
+    setTabOrder(ComboBox3, ComboBox2);
+    setTabOrder(ComboBox2, Button_ok);
+    setTabOrder(Button_ok, Button_cancel);
+    connect(Button_ok, &QPushButton::clicked, this, [this] { Button_okClick(); });
+    connect(Button_cancel, &QPushButton::clicked, this, [this] { Button_cancelClick(); });
+    for (QWidget* child : findChildren<QWidget*>()) {
+        child->installEventFilter(this);
+    }
+}
+
+void TFormAddItem::FormCreate(const QStringList& categories) {
+    PrepareDateMask();
+    Edit2->setToolTip(QString::fromStdString(shortDateFormat().format));
+    for (int index = 0; index < PaletteSize; ++index) {
+        ComboBox3->addItem(
+            QString::number(static_cast<std::int32_t>(textPalette()[static_cast<size_t>(index)])));
+    }
+    ComboBox2->addItems(categories);
+    setFixedSize(Button_cancel->x() + Button_cancel->width() + 9,
+                 Button_cancel->y() + Button_cancel->height() + 8);
+}
+
+void TFormAddItem::PrepareDateMask() {
+    ShortDateFormat& format = shortDateFormat();
+    format.format = normalizeShortDateFormat(format.format);
+    Edit2->setEditMask(buildDateMask(format.format, format.separator), format.separator);
+}
+
+void TFormAddItem::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    FormShow();
+}
+
+void TFormAddItem::FormShow() {
+    if (parentWidget() != nullptr) {
+        move(parentWidget()->pos() + OffsetFromOwner);
+    }
+    Edit1->setFocus();
+}
+
+void TFormAddItem::showCorrection(const std::string& text) {
+    messageBoxes().show({MessageKind::Plain, text, {MessageButton::Ok}, std::nullopt});
+}
+
+void TFormAddItem::Button_okClick() {
+    const std::string dateText = Edit2->maskedText();
+    if (Edit1->text().isEmpty() || dateText.empty()) {
+        showCorrection(NoDataMessage);
+        return;
+    }
+    try {
+        Edit2->setMaskedText(dateToStr(strToDate(dateText)));
+    } catch (const std::exception&) {
+        showCorrection(dateText + InvalidDateSuffix);
+        Edit2->setFocus();
+        return;
+    }
+    accept();
+}
+
+void TFormAddItem::Button_cancelClick() { reject(); }
+
+void TFormAddItem::FormKeyDown(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        if (auto* focusedButton = qobject_cast<QPushButton*>(focusWidget())) {
+            focusedButton->click();
+        } else {
+            Button_okClick();
+        }
+    } else if (event->key() == Qt::Key_Escape) {
+        Button_cancelClick();
+    }
+}
+
+bool TFormAddItem::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && watched == focusWidget()) {
+        FormKeyDown(static_cast<QKeyEvent*>(event));
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape;
+    }
+    return QDialog::eventFilter(watched, event);
+}

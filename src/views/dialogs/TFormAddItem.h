@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QDialog>
+#include <QStringList>
+
+class ColourComboBox;
+class DateMaskEdit;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QToolButton;
+
+// The add/edit dialog: name, date, text colour and category of one reminder. It checks what was
+// typed; the caller fills it before showing it and stores the values after "ok". Creating it
+// fixes the program's short date format to two-digit day and month.
+class TFormAddItem : public QDialog {
+    Q_OBJECT
+public:
+    TFormAddItem(const QStringList& categories, QWidget* owner);
+
+    void FormShow();
+    void Button_okClick();
+    void Button_cancelClick();
+    // Enter runs "ok" (or the focused button), Escape "cancel"; the key then goes on.
+    void FormKeyDown(QKeyEvent* event);
+
+    QLabel* Label2 = nullptr;
+    QLineEdit* Edit1 = nullptr;
+    QLabel* Label3 = nullptr;
+    DateMaskEdit* Edit2 = nullptr;
+    QLabel* Label9 = nullptr;
+    QComboBox* ComboBox2 = nullptr;
+    QToolButton* SpeedButton_cat = nullptr;
+    QLabel* Label8 = nullptr;
+    ColourComboBox* ComboBox3 = nullptr;
+    QPushButton* Button_ok = nullptr;
+    QPushButton* Button_cancel = nullptr;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildDesign();
+    void FormCreate(const QStringList& categories);
+    void PrepareDateMask();
+    void showCorrection(const std::string& text);
+};
+
+// The messages of the dialog's checks.
+inline constexpr const char* NoDataMessage = "No data ..!  Please correct.";
+inline constexpr const char* InvalidDateSuffix = " is not a valid Date ..!  Please correct.";

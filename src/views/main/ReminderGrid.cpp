@@ -1,0 +1,92 @@
+#include "views/main/ReminderGrid.h"
+
+#include <QMouseEvent>
+
+#include "views/main/ReminderCellDelegate.h"
+#include "views/main/ReminderGridModel.h"
+#include "views/main/SortHeaderView.h"
+#include "views/main/logic/WindowLayout.h"
+
+ReminderGrid::ReminderGrid(ReminderTable& table, const SortState& sorting, QWidget* parent)
+    : QTableView(parent), m_table(table), m_model(new ReminderGridModel(table, this)) {
+    setHorizontalHeader(new SortHeaderView(sorting, this));
+    setModel(m_model);
+    setItemDelegate(new ReminderCellDelegate(table, this));
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setShowGrid(false);
+    setWordWrap(false);
+    setFrameShape(QFrame::Box);
+    setFrameShadow(QFrame::Plain);
+    setLineWidth(1);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    verticalHeader()->hide();
+    verticalHeader()->setMinimumSectionSize(layout::RowHeight);
+    verticalHeader()->setDefaultSectionSize(layout::RowHeight);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    horizontalHeader()->setMinimumSectionSize(0);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    horizontalHeader()->setSectionsClickable(false);
+    horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setFixedHeight(layout::RowHeight + 1);
+    horizontalHeader()->installEventFilter(this);
+    viewport()->installEventFilter(this);
+}
+
+void ReminderGrid::refresh() {
+    const int current = currentTableRow();
+    m_model->refresh();
+    setCurrentTableRow(std::min(std::max(current, 1), m_table.rowCount() - 1));
+}
+
+int ReminderGrid::currentTableRow() const {
+    const QModelIndex current = currentIndex();
+    return current.isValid() ? current.row() + 1 : 1;
+}
+
+void ReminderGrid::setCurrentTableRow(int row) {
+    const QModelIndex index = m_model->index(row - 1, 0);
+    selectionModel()->setCurrentIndex(
+        index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+int ReminderGrid::fullyVisibleDataRows() const {
+    const int dataHeight = height() - 2 * frameWidth() - horizontalHeader()->height();
+    return std::max(0, dataHeight / layout::RowHeight);
+}
+
+void ReminderGrid::setTableColumnWidth(int column, int width) {
+    setColumnHidden(column, width < 0);
+    if (width >= 0) {
+        setColumnWidth(column, width);
+    }
+}
+
+int ReminderGrid::tableColumnWidth(int column) const {
+    return isColumnHidden(column) ? layout::HiddenColumn : columnWidth(column);
+}
+
+bool ReminderGrid::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        const QPoint at = mouse->position().toPoint();
+        int column = NoCell;
+        int row = NoCell;
+        if (watched == horizontalHeader()) {
+            column = horizontalHeader()->logicalIndexAt(at.x());
+            row = column == NoCell ? NoCell : 0;
+        } else {
+            const QModelIndex index = indexAt(at);
+            column = index.isValid() ? index.column() : NoCell;
+            row = index.isValid() ? index.row() + 1 : NoCell;
+        }
+        emit mouseDown(mouse->button(), column, row);
+    } else if (event->type() == QEvent::MouseButtonRelease) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        emit mouseUp(mouse->button(), mouse->globalPosition().toPoint());
+    }
+    return QTableView::eventFilter(watched, event);
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QTableView>
+
+#include "store/ReminderTable.h"
+#include "views/main/SortState.h"
+
+class ReminderGridModel;
+
+// The main window's grid: the reminder table below a fixed header row, whole rows selected,
+// 14-pixel rows, no editing. Reports every mouse-down with the cell under the pointer (row 0 is
+// the header; -1, -1 on no cell) and every mouse-up.
+class ReminderGrid : public QTableView {
+    Q_OBJECT
+public:
+    static constexpr int NoCell = -1;
+
+    ReminderGrid(ReminderTable& table, const SortState& sorting, QWidget* parent);
+
+    ReminderTable& table() { return m_table; }
+    ReminderGridModel& gridModel() { return *m_model; }
+    // Redisplays the table after it changed.
+    void refresh();
+    // The current (selected) table row, 1 and up.
+    int currentTableRow() const;
+    void setCurrentTableRow(int row);
+    // The number of data rows that fit whole into the grid's visible area.
+    int fullyVisibleDataRows() const;
+    // Sets a column's width; -1 hides it.
+    void setTableColumnWidth(int column, int width);
+    int tableColumnWidth(int column) const;
+
+signals:
+    void mouseDown(Qt::MouseButton button, int column, int row);
+    void mouseUp(Qt::MouseButton button, QPoint globalPosition);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    ReminderTable& m_table;
+    ReminderGridModel* m_model;
+};

@@ -1,0 +1,181 @@
+#include "views/main/TForm1.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolButton>
+
+#include "platform/desktop/HandlerBoundary.h"
+#include "views/main/ReminderGrid.h"
+#include "views/main/ToolbarGlyphs.h"
+#include "views/main/logic/WindowLayout.h"
+
+namespace {
+
+constexpr QPoint DesignPosition(318, 122);
+constexpr QSize DesignOuterSize(263, 283);
+constexpr QRect DesignGrid(0, layout::ToolbarHeight, 249, 199);
+constexpr int FontPixelSize = 11;
+
+QToolButton* toolButton(QWidget* parent, const QRect& bounds, const QIcon& icon,
+                        const QString& hint) {
+    auto* button = new QToolButton(parent);
+    button->setGeometry(bounds);
+    button->setIcon(icon);
+    button->setIconSize(QSize(16, 16));
+    button->setAutoRaise(true);
+    button->setToolTip(hint);
+    button->setFocusPolicy(Qt::NoFocus);
+    return button;
+}
+
+// A handler run from a control: an error that ends it is shown and the program runs on.
+template <typename Handler>
+auto guarded(Handler handler) {
+    return [handler](auto&&...) { runGuarded(handler); };
+}
+
+void separator(QWidget* parent, int left) {
+    auto* bevel = new QFrame(parent);
+    bevel->setFrameShape(QFrame::VLine);
+    bevel->setFrameShadow(QFrame::Sunken);
+    bevel->setGeometry(left, 4, 2, 19);
+}
+
+}  // namespace
+
+TForm1::TForm1(const QStringList& arguments) {
+    buildDesign();
+    wireCommands();
+    FormCreate(arguments);
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::buildDesign() {
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setWindowTitle(QStringLiteral(" Tervalo !"));
+    QFont designFont(QStringLiteral("Sans Serif"));
+    designFont.setPixelSize(FontPixelSize);
+    setFont(designFont);
+    setCentralWidget(new QWidget(this));
+    buildToolbar();
+    buildGrid();
+    buildMenus();
+    applySizeLimits();
+    move(DesignPosition);
+    setOuterSize(DesignOuterSize.width(), DesignOuterSize.height());
+    qApp->installEventFilter(this);
+}
+
+void TForm1::buildToolbar() {
+    Panel1 = new QFrame(centralWidget());
+    Panel1->setFrameShape(QFrame::Panel);
+    Panel1->setFrameShadow(QFrame::Raised);
+    Panel1->setGeometry(0, 0, DesignOuterSize.width(), layout::ToolbarHeight);
+    SpeedButton2 = toolButton(Panel1, {4, 3, 19, 20}, toolbarGlyphs::minimize(), "Minimize");
+    separator(Panel1, 27);
+    SpeedButton4 = toolButton(Panel1, {32, 3, 21, 20}, toolbarGlyphs::add(), "Add new date");
+    SpeedButton6 = toolButton(Panel1, {54, 3, 21, 20}, toolbarGlyphs::edit(), "Edit date");
+    SpeedButton5 = toolButton(Panel1, {76, 3, 21, 20}, toolbarGlyphs::remove(), "Remove date");
+    separator(Panel1, 102);
+    SpeedButton7 =
+        toolButton(Panel1, {107, 3, 22, 20}, toolbarGlyphs::preferences(), "Preferences");
+    SpeedButton9 = toolButton(Panel1, {130, 3, 19, 20}, toolbarGlyphs::about(), " About ...");
+    separator(Panel1, 153);
+    SpeedButton1 = toolButton(Panel1, {158, 3, 22, 20}, toolbarGlyphs::exit(), " Exit ");
+    Label1 = new QLabel(QStringLiteral("0000"), Panel1);
+    Label1->setGeometry(194, 8, 24, 13);
+    Label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Label1->setStyleSheet(QStringLiteral("color: navy"));
+    ComboBox1 = new QComboBox(Panel1);
+    ComboBox1->setGeometry(188, 4, 56, 18);
+    ComboBox1->setEditable(false);
+    ComboBox1->setFocusPolicy(Qt::StrongFocus);
+}
+
+void TForm1::buildGrid() {
+    StringGrid1 = new ReminderGrid(m_table, Sorting, centralWidget());
+    StringGrid1->setGeometry(DesignGrid);
+    StringGrid1->setFont(font());
+    setTabOrder(ComboBox1, StringGrid1);
+}
+
+void TForm1::buildMenus() {
+    MainMenu1 = new QMenuBar(this);
+    QMenu* file = MainMenu1->addMenu(QStringLiteral("&File"));
+    file->addAction(QStringLiteral("Mi&nimize"));
+    file->addAction(QStringLiteral("Pre&ferences"));
+    file->addAction(QStringLiteral("&Print"))->setEnabled(false);
+    file->addSeparator();
+    file->addAction(QStringLiteral("&Show in Notepad..."))->setEnabled(false);
+    file->addSeparator();
+    Exit2 = file->addAction(QStringLiteral("E&xit"));
+
+    QMenu* edit = MainMenu1->addMenu(QStringLiteral("&Edit"));
+    AddDate1 = edit->addAction(QStringLiteral("&Add Date"));
+    edit->addAction(QStringLiteral("&Edit date"))->setEnabled(false);
+    Deletedate1 = edit->addAction(QStringLiteral("&Delete Date"));
+
+    QMenu* view = MainMenu1->addMenu(QStringLiteral("&View"));
+    Sort1 = view->addMenu(QStringLiteral("&Sort by ..."));
+    Sort1->addAction(QStringLiteral("&Name"))->setEnabled(false);
+    Sort1->addSeparator();
+    ByMonth1 = Sort1->addAction(QStringLiteral("&Month"));
+    ByYear1 = Sort1->addAction(QStringLiteral("&Year"));
+    ByDay1 = Sort1->addAction(QStringLiteral("&Day"));
+    Sort1->addSeparator();
+    Sort1->addAction(QStringLiteral("&Category"))->setEnabled(false);
+
+    Category1 = MainMenu1->addMenu(QStringLiteral("&Category"));
+    Category1->addAction(QStringLiteral("&Add Category"));
+    Category1->addAction(QStringLiteral("&Delete Category"));
+    Category1->addSeparator();
+    All1 = Category1->addAction(QStringLiteral("All"));
+    Personal1 = Category1->addAction(QStringLiteral("Personal"));
+
+    QMenu* help = MainMenu1->addMenu(QStringLiteral("&Help"));
+    help->addAction(QStringLiteral("&Help"))->setEnabled(false);
+    help->addSeparator();
+    help->addAction(QStringLiteral("&About"));
+
+    PopupMenu_sort = new QMenu(this);
+    Sortby1 = PopupMenu_sort->addMenu(QStringLiteral("Sort by..."));
+    Month1 = Sortby1->addAction(QStringLiteral("Month"));
+    Year1 = Sortby1->addAction(QStringLiteral("Year"));
+    Day1 = Sortby1->addAction(QStringLiteral("Day"));
+    MainMenu1->hide();
+}
+
+void TForm1::wireCommands() {
+    connect(SpeedButton1, &QToolButton::clicked, this, guarded([this] { SpeedButton1Click(); }));
+    connect(Exit2, &QAction::triggered, this, guarded([this] { SpeedButton1Click(); }));
+    connect(SpeedButton4, &QToolButton::clicked, this,
+            guarded([this] { SpeedButton4Click(SpeedButton4); }));
+    connect(AddDate1, &QAction::triggered, this, guarded([this] { SpeedButton4Click(AddDate1); }));
+    connect(SpeedButton6, &QToolButton::clicked, this,
+            guarded([this] { SpeedButton4Click(SpeedButton6); }));
+    connect(SpeedButton5, &QToolButton::clicked, this, guarded([this] { SpeedButton5Click(); }));
+    connect(Deletedate1, &QAction::triggered, this, guarded([this] { SpeedButton5Click(); }));
+    for (QAction* item : {Month1, Year1, Day1, ByMonth1, ByYear1, ByDay1}) {
+        connect(item, &QAction::triggered, this, guarded([this, item] { Year1Click(item); }));
+    }
+    for (QAction* item : {All1, Personal1}) {
+        connect(item, &QAction::triggered, this, guarded([this, item] { All1Click(item); }));
+    }
+    connect(ComboBox1, &QComboBox::activated, this, guarded([this] { ComboBox1Change(); }));
+    connect(StringGrid1, &ReminderGrid::mouseDown, this,
+            [this](Qt::MouseButton button, int column, int row) {
+                runGuarded([&] { StringGrid1MouseDown(button, column, row); });
+            });
+    connect(StringGrid1, &ReminderGrid::mouseUp, this, [this](Qt::MouseButton button, QPoint at) {
+        runGuarded([&] { StringGrid1MouseUp(button, at); });
+    });
+    connect(StringGrid1, &ReminderGrid::doubleClicked, this,
+            guarded([this] { StringGrid1DblClick(); }));
+}
+
+void TForm1::SpeedButton1Click() { close(); }

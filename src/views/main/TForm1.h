@@ -1,0 +1,145 @@
+#pragma once
+
+#include <QMainWindow>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "settings/SettingsFile.h"
+#include "store/ReminderFile.h"
+#include "store/ReminderTable.h"
+#include "views/main/SortState.h"
+
+class QAction;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QMenu;
+class QMenuBar;
+class QToolButton;
+class ReminderGrid;
+
+// The main window: a small tool window with the toolbar, the optional menu bar and the grid of
+// reminders. Its creation runs the start-up sequence, its first showing the check-and-exit mode
+// and its closing the shut-down sequence.
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TForm1(const QStringList& arguments);
+    ~TForm1() override;
+
+    // Process-wide switches of a run.
+    bool StartingUp = false;
+    bool CheckAndExitActive = false;
+    // The date-match alert's settings, read at start-up.
+    bool AlertEnabled = true;
+    std::string AlarmSoundFile;
+    std::string AlarmText;
+    // What was clicked and what was sorted; the grid's header shows it.
+    SortState Sorting;
+    // Whether the window's keyboard shortcuts are live.
+    bool KeyPreview = true;
+
+    SettingsFile* settings() { return m_settings.get(); }
+    // Whether the shut-down sequence has run.
+    bool hasShutDown() const { return m_shutDown; }
+    ReminderTable& table() { return m_table; }
+    ReminderFile& reminderFile() { return m_reminderFile; }
+    std::string DataDir;
+
+    // Rebuilds the table from the reminder file with one category or "All".
+    void LoadReminders(const std::string& filter);
+    // Plays the alert and shows its message when dateText falls on today's day and month.
+    void CheckDateisToday(const std::string& dateText, const std::string& name);
+    void SortGrid(int column, bool ascending);
+    void FormResize();
+    void RefreshItemCount();
+    void RefreshCaption();
+    void ComboBox1Change();
+    QAction* AddCategoryMenuItem(QMenu* parent, const QString& caption);
+    void CategoryMenuItemClick(QAction* sender);
+    void All1Click(QAction* sender);
+    void Year1Click(QAction* sender);
+    void StringGrid1MouseDown(Qt::MouseButton button, int column, int row);
+    void StringGrid1MouseUp(Qt::MouseButton button, QPoint globalPosition);
+    void StringGrid1DblClick();
+    void SpeedButton1Click();
+    void SpeedButton4Click(QObject* sender);
+    void SpeedButton5Click();
+    void DeleteCurrentReminder();
+    // Runs the keyboard shortcuts; the key still reaches the focused control.
+    void FormKeyDown(int virtualKey, bool ctrlHeld);
+
+    // The window's outer size as the settings store it.
+    QSize outerSize() const;
+    void setOuterSize(int width, int height);
+
+    QFrame* Panel1 = nullptr;
+    QToolButton* SpeedButton1 = nullptr;
+    QToolButton* SpeedButton2 = nullptr;
+    QToolButton* SpeedButton4 = nullptr;
+    QToolButton* SpeedButton5 = nullptr;
+    QToolButton* SpeedButton6 = nullptr;
+    QToolButton* SpeedButton7 = nullptr;
+    QToolButton* SpeedButton9 = nullptr;
+    QComboBox* ComboBox1 = nullptr;
+    QLabel* Label1 = nullptr;
+    ReminderGrid* StringGrid1 = nullptr;
+    QMenuBar* MainMenu1 = nullptr;
+    QMenu* Category1 = nullptr;
+    QMenu* PopupMenu_sort = nullptr;
+    QMenu* Sortby1 = nullptr;
+    QMenu* Sort1 = nullptr;
+    QAction* Month1 = nullptr;
+    QAction* Year1 = nullptr;
+    QAction* Day1 = nullptr;
+    QAction* ByMonth1 = nullptr;
+    QAction* ByYear1 = nullptr;
+    QAction* ByDay1 = nullptr;
+    QAction* All1 = nullptr;
+    QAction* Personal1 = nullptr;
+    QAction* AddDate1 = nullptr;
+    QAction* Deletedate1 = nullptr;
+    QAction* Exit2 = nullptr;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildDesign();
+    void buildToolbar();
+    void buildGrid();
+    void buildMenus();
+    void wireCommands();
+    void applySizeLimits();
+
+    // The start-up sequence, the show handler and the shut-down sequence.
+    void FormCreate(const QStringList& arguments);
+    void FormShow();
+    bool FormClose();
+    void SetStartupColumnWidths();
+    void RestoreWindowGeometry();
+    void ApplyStayOnTop();
+    void ApplyStartMinimized();
+    void ReadAlertSwitches();
+    void ApplyMenuBarSetting();
+    void AddTrayIcon();
+    void ApplyCommandLine(const QStringList& arguments);
+    void BuildStartupCategoryList();
+    void ConvertLegacyFile();
+    void ApplyPreferredSort();
+    void StoreWindowGeometry();
+    void DeleteTrayIcon();
+
+    void editOrAddReminder(bool editing);
+    void storeDialogReminder(bool editing, int row);
+
+    ReminderTable m_table;
+    ReminderFile m_reminderFile;
+    std::unique_ptr<SettingsFile> m_settings;
+    bool m_shutDown = false;
+    std::optional<QPoint> m_positionBeforeHiding;
+};

@@ -1,0 +1,53 @@
+// The category filter: the filter box, the Category menu and reloading by category.
+#include <QAction>
+#include <QComboBox>
+#include <QMenu>
+
+#include "platform/desktop/HandlerBoundary.h"
+#include "store/ReminderLoader.h"
+#include "views/main/TForm1.h"
+#include "views/main/logic/CategoryList.h"
+
+namespace {
+
+std::vector<std::string> itemsOf(const QComboBox& box) {
+    std::vector<std::string> items;
+    for (int index = 0; index < box.count(); ++index) {
+        items.push_back(box.itemText(index).toStdString());
+    }
+    return items;
+}
+
+}  // namespace
+
+void TForm1::BuildStartupCategoryList() {
+    const StartupCategories categories = readStartupCategories(*m_settings);
+    for (const std::string& name : categories.filterItems) {
+        ComboBox1->addItem(QString::fromStdString(name));
+    }
+    for (const std::string& caption : categories.menuCaptions) {
+        AddCategoryMenuItem(Category1, QString::fromStdString(caption));
+    }
+    ComboBox1->setCurrentIndex(findCategoryExact(categories.filterItems, AllCategories));
+}
+
+void TForm1::ComboBox1Change() {
+    m_reminderFile.close();
+    LoadReminders(ComboBox1->currentText().toStdString());
+    FormResize();
+}
+
+QAction* TForm1::AddCategoryMenuItem(QMenu* parent, const QString& caption) {
+    QAction* item = parent->addAction(caption);
+    connect(item, &QAction::triggered, this,
+            [this, item] { runGuarded([&] { CategoryMenuItemClick(item); }); });
+    return item;
+}
+
+void TForm1::CategoryMenuItemClick(QAction* sender) {
+    const std::string name = withoutFirstAmpersand(sender->text().toStdString());
+    ComboBox1->setCurrentIndex(findCategoryExact(itemsOf(*ComboBox1), name));
+    ComboBox1Change();
+}
+
+void TForm1::All1Click(QAction* sender) { CategoryMenuItemClick(sender); }

@@ -1,0 +1,168 @@
+// Loading the list, the date-match alert, and adding, editing and deleting reminders.
+#include <QComboBox>
+#include <QLineEdit>
+#include <QToolButton>
+
+#include "app/Windows.h"
+#include "platform/Clock.h"
+#include "platform/IntegerText.h"
+#include "platform/ProgramPath.h"
+#include "platform/desktop/DesktopServices.h"
+#include "store/DateInfo.h"
+#include "store/DateMatchAlert.h"
+#include "store/ReminderLoader.h"
+#include "store/TextPalette.h"
+#include "views/dialogs/ColourComboBox.h"
+#include "views/dialogs/DateMaskEdit.h"
+#include "views/dialogs/TFormAddItem.h"
+#include "views/main/ReminderGrid.h"
+#include "views/main/TForm1.h"
+#include "views/main/logic/CategoryList.h"
+
+namespace {
+
+constexpr const char* NewDataFileMessage = "New data file !";
+constexpr ScreenPoint NewDataFileBoxPosition{170, 280};
+constexpr const char* DeleteQuestion = "Sure to delete this Tervalo?";
+constexpr const char* AddCaption = "Add new date...";
+constexpr const char* EditCaption = "Edit date...";
+constexpr int ResetFieldHeight = 17;
+
+std::vector<std::string> itemsOf(const QComboBox& box) {
+    std::vector<std::string> items;
+    for (int index = 0; index < box.count(); ++index) {
+        items.push_back(box.itemText(index).toStdString());
+    }
+    return items;
+}
+
+void selectCategory(QComboBox& box, const std::string& name) {
+    box.setCurrentIndex(findCategoryExact(itemsOf(box), name));
+}
+
+// Runs when a handler ends, however it ends.
+template <typename Action>
+class AtExit {
+public:
+    explicit AtExit(Action action) : m_action(std::move(action)) {}
+    ~AtExit() { m_action(); }
+    AtExit(const AtExit&) = delete;
+    AtExit& operator=(const AtExit&) = delete;
+
+private:
+    Action m_action;
+};
+
+}  // namespace
+
+void TForm1::LoadReminders(const std::string& filter) {
+    DataDir = programDirectory();
+    LoadHooks hooks;
+    hooks.newDataFile = [] {
+        messageBoxes().show({MessageKind::Information, NewDataFileMessage, {MessageButton::Ok},
+                             NewDataFileBoxPosition});
+    };
+    if (AlertEnabled) {
+        hooks.alert = [this](const std::string& dateText, const std::string& name) {
+            StringGrid1->refresh();
+            CheckDateisToday(dateText, name);
+        };
+    }
+    const AtExit showTable([this] { StringGrid1->refresh(); });
+    loadReminders(m_reminderFile, DataDir, filter, m_table, hooks);
+}
+
+void TForm1::CheckDateisToday(const std::string& dateText, const std::string& name) {
+    if (!isDateToday(dateText, currentClock().today())) {
+        return;
+    }
+    alertSound().play(AlarmSoundFile);
+    messageBoxes().show(
+        {MessageKind::Information, alertMessage(AlarmText, name), {MessageButton::Ok}, {}});
+}
+
+void TForm1::StringGrid1DblClick() { SpeedButton4Click(SpeedButton6); }
+
+void TForm1::SpeedButton4Click(QObject* sender) {
+    TFormAddItem& dialog = *FormAddItem;
+    dialog.Edit1->clear();
+    dialog.Edit1->resize(dialog.Edit1->width(), ResetFieldHeight);
+    dialog.Edit2->setMaskedText("");
+    dialog.Edit2->resize(dialog.Edit2->width(), ResetFieldHeight);
+    selectCategory(*dialog.ComboBox2, AllCategories);
+    dialog.ComboBox3->setCurrentIndex(DefaultColourIndex);
+    const bool editing = sender == SpeedButton6;
+    const int row = StringGrid1->currentTableRow();
+    if (!editing) {
+        dialog.setWindowTitle(AddCaption);
+    } else {
+        if (Sorting.ClickedRow == 0) {
+            return;
+        }
+        dialog.setWindowTitle(EditCaption);
+        dialog.Edit1->setText(QString::fromStdString(m_table.cell(ReminderTable::Name, row)));
+        dialog.Edit2->setMaskedText(m_table.cell(ReminderTable::DateText, row));
+        selectCategory(*dialog.ComboBox2, m_table.cell(ReminderTable::Category, row));
+        dialog.ComboBox3->setCurrentIndex(strToInt(m_table.cell(ReminderTable::ColourIndex, row)));
+    }
+    // The shortcuts rest while the dialog is open; caption and layout follow every run.
+    KeyPreview = false;
+    const AtExit afterDialog([this] {
+        RefreshCaption();
+        FormResize();
+        KeyPreview = true;
+    });
+    if (modalRunner().run(dialog) == QDialog::Accepted) {
+        storeDialogReminder(dialog.windowTitle() == QLatin1String(EditCaption), row);
+    }
+}
+
+void TForm1::storeDialogReminder(bool editing, int row) {
+    const TFormAddItem& dialog = *FormAddItem;
+    const std::string name = dialog.Edit1->text().toStdString();
+    const std::string dateText = dialog.Edit2->maskedText();
+    const std::string category = dialog.ComboBox2->currentText().toStdString();
+    if (!editing) {
+        if (!m_table.cell(ReminderTable::Name, 1).empty()) {
+            m_table.setRowCount(m_table.rowCount() + 1);
+        }
+        row = m_table.rowCount() - 1;
+    }
+    m_table.setCell(ReminderTable::Name, row, name);
+    m_table.setCell(ReminderTable::DateText, row, dateText);
+    fillDateKeys(m_table, row);
+    m_table.setCell(ReminderTable::ColourIndex, row,
+                    colourIndexText(dialog.ComboBox3->currentIndex()));
+    m_table.setCell(ReminderTable::Category, row, category);
+    StringGrid1->refresh();
+    const std::string dateInfo =
+        joinDateInfo(dateText, m_table.cell(ReminderTable::ColourIndex, row), category);
+    if (editing) {
+        writeReminder(m_reminderFile, strToInt(m_table.cell(ReminderTable::RecordNumber, row)),
+                      name, dateInfo);
+        return;
+    }
+    RefreshItemCount();
+    const long recordNumber = m_reminderFile.sizeInRecords();
+    writeReminder(m_reminderFile, recordNumber, name, dateInfo);
+    m_table.setCell(ReminderTable::RecordNumber, row, std::to_string(recordNumber));
+}
+
+void TForm1::SpeedButton5Click() {
+    if (m_table.isEmpty()) {
+        return;
+    }
+    const MessageButton answer =
+        messageBoxes().show({MessageKind::Information, DeleteQuestion,
+                             {MessageButton::Yes, MessageButton::No}, std::nullopt});
+    if (answer == MessageButton::Yes) {
+        DeleteCurrentReminder();
+    }
+}
+
+void TForm1::DeleteCurrentReminder() {
+    const long recordNumber =
+        strToInt(m_table.cell(ReminderTable::RecordNumber, StringGrid1->currentTableRow()));
+    deleteReminderRecord(m_reminderFile, DataDir, recordNumber);
+    LoadReminders(ComboBox1->currentText().toStdString());
+}

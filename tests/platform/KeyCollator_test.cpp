@@ -1,0 +1,74 @@
+#include "platform/KeyCollator.h"
+
+#include <algorithm>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <unicode/uloc.h>
+
+namespace {
+
+// The collator follows the process's default locale; each case names the one it runs under.
+class KeyCollatorTest : public testing::TestWithParam<const char*> {
+protected:
+    KeyCollatorTest() {
+        UErrorCode status = U_ZERO_ERROR;
+        uloc_setDefault(GetParam(), &status);
+    }
+    ~KeyCollatorTest() override {
+        UErrorCode status = U_ZERO_ERROR;
+        uloc_setDefault(m_saved.c_str(), &status);
+    }
+
+    std::string m_saved = uloc_getDefault();
+};
+
+TEST_P(KeyCollatorTest, IgnoresLetterCaseButNotAccents) {
+    const KeyCollator collator;
+    EXPECT_EQ(collator.compare("Anna", "anna"), 0);
+    EXPECT_EQ(collator.compare("PERSONAL", "personal"), 0);
+    EXPECT_NE(collator.compare("resume", "résumé"), 0);
+    EXPECT_NE(collator.compare("Anna", "Anne"), 0);
+}
+
+TEST_P(KeyCollatorTest, PutsTheEmptyTextFirst) {
+    const KeyCollator collator;
+    EXPECT_EQ(collator.compare("", ""), 0);
+    EXPECT_LT(collator.compare("", "a"), 0);
+    EXPECT_GT(collator.compare("a", ""), 0);
+    EXPECT_LT(collator.compare("", " "), 0);
+    EXPECT_LT(collator.compare("", "-"), 0);
+}
+
+TEST_P(KeyCollatorTest, SortsAlphabeticallyAcrossCase) {
+    const KeyCollator collator;
+    std::vector<std::string> names = {"zebra", "Bertha", "",        "résumé", "anna",
+                                      "Rez",   "resume", "Charlie", "ANNE"};
+    std::stable_sort(names.begin(), names.end(), [&](const std::string& a, const std::string& b) {
+        return collator.compare(a, b) < 0;
+    });
+    const std::vector<std::string> expected = {"",       "anna",   "ANNE", "Bertha", "Charlie",
+                                               "resume", "résumé", "Rez",  "zebra"};
+    EXPECT_EQ(names, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, KeyCollatorTest,
+                         testing::Values("en_GB", "de_DE", "fr_FR", "en_US_POSIX"));
+
+TEST(EqualIgnoringCaseTest, ComparesWholeTextsWithoutRegardToCase) {
+    EXPECT_TRUE(equalIgnoringCase("Personal", "personal"));
+    EXPECT_TRUE(equalIgnoringCase("WORK", "work"));
+    EXPECT_TRUE(equalIgnoringCase("", ""));
+    EXPECT_TRUE(equalIgnoringCase("Ärger", "äRGER"));
+    EXPECT_TRUE(equalIgnoringCase("Straße", "STRASSE"));
+    EXPECT_FALSE(equalIgnoringCase("Work", "Works"));
+    EXPECT_FALSE(equalIgnoringCase("", "All"));
+    EXPECT_FALSE(equalIgnoringCase("resume", "résumé"));
+}
+
+TEST(EqualIgnoringCaseTest, TextThatIsNotUtf8StillMatchesAsciiCase) {
+    EXPECT_TRUE(equalIgnoringCase("R\xE9sum\xE9", "r\xE9SUM\xE9"));
+    EXPECT_FALSE(equalIgnoringCase("R\xE9sum\xE9", "Resume"));
+}
+
+}  // namespace

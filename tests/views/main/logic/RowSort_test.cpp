@@ -1,0 +1,232 @@
+#include "views/main/logic/RowSort.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <ostream>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Case-blind like the program's collation, so keys that differ only in case are equal.
+int compareIgnoringCase(const std::string& a, const std::string& b) {
+    const auto lower = [](unsigned char c) { return std::tolower(c); };
+    const auto mismatch = std::mismatch(a.begin(), a.end(), b.begin(), b.end(),
+                                        [&](char x, char y) { return lower(x) == lower(y); });
+    if (mismatch.first == a.end()) {
+        return mismatch.second == b.end() ? 0 : -1;
+    }
+    if (mismatch.second == b.end()) {
+        return 1;
+    }
+    return lower(*mismatch.first) < lower(*mismatch.second) ? -1 : 1;
+}
+
+const KeyCompare caseBlindCompare = compareIgnoringCase;
+
+std::string randomWord(std::mt19937& random) {
+    std::uniform_int_distribution<int> length(0, 8);
+    std::uniform_int_distribution<int> letter(0, 51);
+    std::string word;
+    for (int n = length(random); n > 0; --n) {
+        const int pick = letter(random);
+        word += static_cast<char>(pick < 26 ? 'a' + pick : 'A' + pick - 26);
+    }
+    return word;
+}
+
+// One of `distinct` keys, spelt in upper or lower case at random.
+std::string pooledKey(std::mt19937& random, int distinct) {
+    std::string key =
+        "key" + std::to_string(std::uniform_int_distribution<int>(0, distinct - 1)(random));
+    if (random() % 2 == 0) {
+        std::transform(key.begin(), key.end(), key.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    }
+    return key;
+}
+
+// Every cell random; the record number column stays unique so each row can be told apart.
+ReminderTable randomTable(int dataRows, int column, int distinctKeys, unsigned seed) {
+    std::mt19937 random(seed);
+    ReminderTable table;
+    table.setRowCount(dataRows + 1);
+    for (int row = 1; row <= dataRows; ++row) {
+        ReminderTable::Row cells;
+        for (std::string& cell : cells) {
+            cell = randomWord(random);
+        }
+        cells[ReminderTable::RecordNumber] = std::to_string(row);
+        if (distinctKeys > 0) {
+            cells[column] = pooledKey(random, distinctKeys);
+        }
+        table.setRow(row, cells);
+    }
+    return table;
+}
+
+std::vector<ReminderTable::Row> dataRows(const ReminderTable& table) {
+    std::vector<ReminderTable::Row> rows;
+    for (int row = 1; row < table.rowCount(); ++row) {
+        rows.push_back(table.row(row));
+    }
+    return rows;
+}
+
+std::vector<std::string> expectedKeys(const ReminderTable& table, int column, bool ascending) {
+    std::vector<std::string> keys;
+    for (int row = 1; row < table.rowCount(); ++row) {
+        keys.push_back(table.cell(column, row));
+    }
+    std::stable_sort(keys.begin(), keys.end(), [&](const std::string& a, const std::string& b) {
+        return ascending ? compareIgnoringCase(a, b) < 0 : compareIgnoringCase(b, a) < 0;
+    });
+    return keys;
+}
+
+// Equal keys may come out in any order, so positions are matched by the comparison.
+void expectSameKeyOrder(const std::vector<std::string>& expected, const ReminderTable& table,
+                        int column) {
+    ASSERT_EQ(static_cast<int>(expected.size()), table.rowCount() - 1);
+    for (int row = 1; row < table.rowCount(); ++row) {
+        ASSERT_EQ(compareIgnoringCase(expected[row - 1], table.cell(column, row)), 0)
+            << "row " << row << ": expected " << expected[row - 1] << ", got "
+            << table.cell(column, row);
+    }
+}
+
+std::vector<ReminderTable::Row> sortedRows(std::vector<ReminderTable::Row> rows) {
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+struct SortCase {
+    const char* label;
+    int dataRows;
+    int column;
+    bool ascending;
+    // 0: every key a random word; otherwise the number of different keys.
+    int distinctKeys;
+};
+
+std::ostream& operator<<(std::ostream& out, const SortCase& sortCase) {
+    return out << sortCase.label;
+}
+
+class SortGridTest : public testing::TestWithParam<SortCase> {};
+
+TEST_P(SortGridTest, OrdersKeysAndMovesWholeRows) {
+    const SortCase& sortCase = GetParam();
+    ReminderTable table =
+        randomTable(sortCase.dataRows, sortCase.column, sortCase.distinctKeys, 7u);
+    const std::vector<ReminderTable::Row> before = dataRows(table);
+    const ReminderTable::Row header = table.row(0);
+    const std::vector<std::string> expected =
+        expectedKeys(table, sortCase.column, sortCase.ascending);
+
+    SortGrid(table, sortCase.column, sortCase.ascending, caseBlindCompare);
+
+    expectSameKeyOrder(expected, table, sortCase.column);
+    EXPECT_EQ(sortedRows(dataRows(table)), sortedRows(before));
+    EXPECT_EQ(table.row(0), header);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RowSort, SortGridTest,
+    testing::Values(SortCase{"names_ascending", 500, ReminderTable::Name, true, 0},
+                    SortCase{"names_descending", 500, ReminderTable::Name, false, 0},
+                    SortCase{"date_text", 300, ReminderTable::DateText, true, 0},
+                    SortCase{"month_day_descending", 300, ReminderTable::MonthDayKey, false, 40},
+                    SortCase{"full_date", 300, ReminderTable::FullDateKey, true, 0},
+                    SortCase{"day_few_keys", 1000, ReminderTable::DayKey, true, 31},
+                    SortCase{"colour_index", 300, ReminderTable::ColourIndex, false, 19},
+                    SortCase{"category_three_keys", 2000, ReminderTable::Category, true, 3},
+                    SortCase{"category_three_keys_desc", 2000, ReminderTable::Category, false, 3},
+                    SortCase{"record_number", 300, ReminderTable::RecordNumber, true, 0},
+                    SortCase{"one_key_value", 500, ReminderTable::Category, false, 1},
+                    SortCase{"two_keys", 700, ReminderTable::Name, true, 2},
+                    SortCase{"one_row", 1, ReminderTable::Name, true, 0},
+                    SortCase{"two_rows_descending", 2, ReminderTable::Name, false, 0},
+                    SortCase{"twelve_rows", 12, ReminderTable::Name, true, 0},
+                    SortCase{"thirteen_rows", 13, ReminderTable::Name, false, 0},
+                    SortCase{"forty_rows_few_keys", 40, ReminderTable::Name, true, 4}),
+    [](const testing::TestParamInfo<SortCase>& info) { return std::string(info.param.label); });
+
+TEST(SortGrid, LeavesTheEmptyTableAsItIs) {
+    ReminderTable table;
+    SortGrid(table, ReminderTable::Name, false, caseBlindCompare);
+    ASSERT_EQ(table.rowCount(), 2);
+    EXPECT_EQ(table.row(1), ReminderTable::Row{});
+}
+
+TEST(SortGrid, PutsEmptyKeysFirstWhenAscendingAndLastWhenDescending) {
+    ReminderTable table;
+    table.setRowCount(4);
+    table.setCell(ReminderTable::Name, 1, "b");
+    table.setCell(ReminderTable::Name, 3, "A");
+    SortGrid(table, ReminderTable::Name, true, caseBlindCompare);
+    EXPECT_EQ(table.cell(ReminderTable::Name, 1), "");
+    EXPECT_EQ(table.cell(ReminderTable::Name, 2), "A");
+    EXPECT_EQ(table.cell(ReminderTable::Name, 3), "b");
+    SortGrid(table, ReminderTable::Name, false, caseBlindCompare);
+    EXPECT_EQ(table.cell(ReminderTable::Name, 1), "b");
+    EXPECT_EQ(table.cell(ReminderTable::Name, 3), "");
+}
+
+TEST(QuickSortRows, ReordersOnlyTheGivenRangeAndLeavesTheTableAlone) {
+    const ReminderTable table = randomTable(60, ReminderTable::Name, 0, 11u);
+    const std::vector<ReminderTable::Row> before = dataRows(table);
+    std::vector<int> rows(60);
+    for (int k = 0; k < 60; ++k) {
+        rows[k] = 60 - k;
+    }
+    const std::vector<int> original = rows;
+
+    QuickSortRows(table, rows, 10, 49, ReminderTable::Name, true, caseBlindCompare);
+
+    EXPECT_TRUE(std::equal(rows.begin(), rows.begin() + 10, original.begin()));
+    EXPECT_TRUE(std::equal(rows.begin() + 50, rows.end(), original.begin() + 50));
+    EXPECT_TRUE(std::is_permutation(rows.begin() + 10, rows.begin() + 50, original.begin() + 10));
+    for (int k = 11; k < 50; ++k) {
+        EXPECT_LE(compareIgnoringCase(table.cell(ReminderTable::Name, rows[k - 1]),
+                                      table.cell(ReminderTable::Name, rows[k])),
+                  0);
+    }
+    EXPECT_EQ(dataRows(table), before);
+}
+
+// A quicksort that sends every row equal to the pivot to one side needs about n * n / 2
+// comparisons and n nested calls for this table; it must take a few per row instead.
+TEST(SortGrid, SortsALongRunOfOneKeyInLinearComparisons) {
+    constexpr int rowCount = 200000;
+    ReminderTable table;
+    table.setRowCount(rowCount + 1);
+    for (int row = 1; row <= rowCount; ++row) {
+        table.setCell(ReminderTable::Category, row, row % 2 == 0 ? "Personal" : "PERSONAL");
+        table.setCell(ReminderTable::RecordNumber, row, std::to_string(row));
+    }
+    long comparisons = 0;
+    const KeyCompare countingCompare = [&](const std::string& a, const std::string& b) {
+        ++comparisons;
+        return compareIgnoringCase(a, b);
+    };
+
+    for (bool ascending : {true, false}) {
+        comparisons = 0;
+        SortGrid(table, ReminderTable::Category, ascending, countingCompare);
+        EXPECT_LE(comparisons, 2L * rowCount) << (ascending ? "ascending" : "descending");
+    }
+    std::vector<int> recordNumbers;
+    for (int row = 1; row <= rowCount; ++row) {
+        recordNumbers.push_back(std::stoi(table.cell(ReminderTable::RecordNumber, row)));
+    }
+    std::sort(recordNumbers.begin(), recordNumbers.end());
+    EXPECT_EQ(recordNumbers.front(), 1);
+    EXPECT_EQ(std::adjacent_find(recordNumbers.begin(), recordNumbers.end()), recordNumbers.end());
+    EXPECT_EQ(recordNumbers.back(), rowCount);
+}
+
+}  // namespace

@@ -1,3 +1,4 @@
+#include "platform/desktop/DesignFont.h"
 #include "views/dialogs/TForm2.h"
 
 #include <QKeyEvent>
@@ -7,7 +8,6 @@
 namespace {
 
 constexpr QPoint DesignPosition(299, 329);
-constexpr int FontPixelSize = 11;
 
 }  // namespace
 
@@ -15,9 +15,7 @@ TForm2::TForm2(QWidget* owner) : QDialog(owner) {
     setWindowTitle(QStringLiteral("   *.wav file to play on alarm ..."));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
-    QFont designFont(QStringLiteral("Sans Serif"));
-    designFont.setPixelSize(FontPixelSize);
-    setFont(designFont);
+    setFont(designFont());
     Edit1 = new QLineEdit(this);
     Edit1->setGeometry(8, 8, 185, 18);
     Button_ok = new QPushButton(QStringLiteral("ok"), this);

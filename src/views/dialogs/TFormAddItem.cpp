@@ -1,3 +1,4 @@
+#include "platform/desktop/DesignFont.h"
 #include "views/dialogs/TFormAddItem.h"
 
 #include <QComboBox>
@@ -19,7 +20,6 @@
 namespace {
 
 constexpr int NameMaxCharacters = 40;
-constexpr int FontPixelSize = 11;
 constexpr QPoint OffsetFromOwner(50, 110);
 
 QLabel* label(QWidget* parent, const QString& text, const QRect& bounds) {
@@ -47,9 +47,7 @@ void TFormAddItem::buildDesign() {
     setWindowTitle(QStringLiteral("FormAddItem"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
-    QFont designFont(QStringLiteral("Sans Serif"));
-    designFont.setPixelSize(FontPixelSize);
-    setFont(designFont);
+    setFont(designFont());
     Label2 = label(this, QStringLiteral("Name"), {8, 12, 28, 13});
     Edit1 = new QLineEdit(this);
     Edit1->setGeometry(40, 8, 233, 18);

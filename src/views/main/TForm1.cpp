@@ -1,6 +1,6 @@
+#include "platform/desktop/DesignFont.h"
 #include "views/main/TForm1.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
@@ -18,7 +18,6 @@ namespace {
 constexpr QPoint DesignPosition(318, 122);
 constexpr QSize DesignOuterSize(263, 283);
 constexpr QRect DesignGrid(0, layout::ToolbarHeight, 249, 199);
-constexpr int FontPixelSize = 11;
 
 QToolButton* toolButton(QWidget* parent, const QRect& bounds, const QIcon& icon,
                         const QString& hint) {
@@ -53,14 +52,13 @@ TForm1::TForm1(const QStringList& arguments) {
     FormCreate(arguments);
 }
 
-TForm1::~TForm1() = default;
+// Destroying the window is no close request: the shut-down sequence has run, or the program ends.
+TForm1::~TForm1() { m_shutDown = true; }
 
 void TForm1::buildDesign() {
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setWindowTitle(QStringLiteral(" Tervalo !"));
-    QFont designFont(QStringLiteral("Sans Serif"));
-    designFont.setPixelSize(FontPixelSize);
-    setFont(designFont);
+    setFont(designFont());
     setCentralWidget(new QWidget(this));
     buildToolbar();
     buildGrid();
@@ -68,7 +66,8 @@ void TForm1::buildDesign() {
     applySizeLimits();
     move(DesignPosition);
     setOuterSize(DesignOuterSize.width(), DesignOuterSize.height());
-    qApp->installEventFilter(this);
+    StringGrid1->installEventFilter(this);
+    ComboBox1->installEventFilter(this);
 }
 
 void TForm1::buildToolbar() {

@@ -1,8 +1,9 @@
 // The main window's keyboard shortcuts: each clicks the toolbar button of its command.
-#include <QApplication>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QToolButton>
 
+#include "views/main/ReminderGrid.h"
 #include "views/main/TForm1.h"
 #include "views/main/VirtualKeys.h"
 
@@ -35,11 +36,11 @@ void TForm1::FormKeyDown(int virtualKey, bool ctrlHeld) {
     }
 }
 
-// The window sees every key pressed in it or its controls before the control does.
+// The window sees every key pressed in its controls that take the focus (the grid and the
+// filter box) before the control does.
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress && KeyPreview && watched->isWidgetType() &&
-        watched == QApplication::focusWidget() &&
-        static_cast<QWidget*>(watched)->window() == this) {
+    if (event->type() == QEvent::KeyPress && KeyPreview &&
+        (watched == StringGrid1 || watched == ComboBox1)) {
         const auto* key = static_cast<QKeyEvent*>(event);
         FormKeyDown(virtualKeys::fromKeyEvent(*key),
                     key->modifiers().testFlag(Qt::ControlModifier));

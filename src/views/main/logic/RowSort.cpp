@@ -6,7 +6,7 @@
 
 namespace {
 
-// Below this many rows insertion sort needs fewer comparisons than another partition.
+// Ranges of at most this many rows cost fewer comparisons by insertion sort than by partitions.
 constexpr int InsertionSortLimit = 12;
 
 // Never seeded, so every run of the program draws the same pivots.

@@ -1,0 +1,15 @@
+#!/bin/sh
+# Installs what building, running and testing Tervalo needs on Debian 12.
+set -eu
+packages="build-essential cmake pkg-config qt6-base-dev libgl-dev libcanberra-dev libicu-dev
+  libgtest-dev googletest libbenchmark-dev clang-format fonts-liberation2 xvfb xauth"
+missing=""
+for package in $packages; do
+    dpkg -s "$package" >/dev/null 2>&1 || missing="$missing $package"
+done
+if [ -n "$missing" ]; then
+    sudo=""
+    [ "$(id -u)" -eq 0 ] || sudo="sudo"
+    $sudo apt-get update
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends $missing
+fi

@@ -1,0 +1,20 @@
+#!/bin/sh
+# Builds Tervalo and starts it. The program keeps its reminders and settings beside itself, so it
+# is staged into a folder of its own (~/.local/share/tervalo by default, or $TERVALO_HOME) that no
+# build or clean ever touches.
+set -eu
+cd "$(dirname "$0")/.."
+sh scripts/install-deps.sh
+cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DTERVALO_BENCHMARKS=OFF >/dev/null
+cmake --build build/release --target tervalo -j "$(nproc)"
+home="${TERVALO_HOME:-${XDG_DATA_HOME:-$HOME/.local/share}/tervalo}"
+mkdir -p "$home"
+cp build/release/tervalo "$home/tervalo.new"
+mv -f "$home/tervalo.new" "$home/tervalo"
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+    echo "Tervalo is a desktop program and needs a display: no DISPLAY or WAYLAND_DISPLAY is set." >&2
+    echo "Start it from a desktop session, or under a virtual one: xvfb-run $home/tervalo" >&2
+    exit 1
+fi
+echo "Starting $home/tervalo (reminders and settings live in $home)"
+exec "$home/tervalo" "$@"

@@ -1,0 +1,252 @@
+// The main window's start-up sequence, check-and-exit mode and shut-down sequence, with a
+// scripted desktop on a temporary program folder.
+#include <QComboBox>
+#include <QLabel>
+#include <QMenuBar>
+#include <QtTest>
+#include <cerrno>
+
+#include "app/Windows.h"
+#include "platform/FileSystemCalls.h"
+#include "support/ProgramFolder.h"
+#include "views/main/ReminderGrid.h"
+#include "views/main/TForm1.h"
+
+namespace {
+
+const std::vector<FixtureReminder> ThreeReminders = {
+    {"Anna", "12/03/1970|09|Personal"},
+    {"Bob", "16/12/1985|02|All"},
+    {"Carla", "01/01/2000|12|Work"},
+};
+
+std::vector<std::string> shownTexts(const ScriptedMessageBoxes& boxes) {
+    std::vector<std::string> texts;
+    for (const auto& request : boxes.shown) {
+        texts.push_back(request.text);
+    }
+    return texts;
+}
+
+}  // namespace
+
+class MainWindowLifecycleTest : public QObject {
+    Q_OBJECT
+private slots:
+    void emptyFolderCreatesTheReminderFile() {
+        ProgramFolder folder;
+        folder.start();
+        QCOMPARE(folder.platform.messages.shown.size(), size_t(1));
+        const MessageRequest& box = folder.platform.messages.shown.front();
+        QCOMPARE(box.text, std::string("New data file !"));
+        QVERIFY(box.topLeft && box.topLeft->x == 170 && box.topLeft->y == 280);
+        QVERIFY(fileExists(folder.file("Tervalo.DAT")));
+        QCOMPARE(readWholeFile(folder.file("Tervalo.DAT")).size(), size_t(0));
+        QCOMPARE(Form1->windowTitle(), QStringLiteral(" Tervalo !   [0000 items]"));
+        QCOMPARE(Form1->table().rowCount(), 2);
+        QCOMPARE(Form1->table().cell(0, 0), std::string("Name"));
+        QCOMPARE(Form1->table().cell(6, 0), std::string("Category"));
+        // Creating the settings object writes nothing: no settings file yet.
+        QVERIFY(!fileExists(folder.file("Tervalo.INI")));
+    }
+
+    void startShowsTheRemindersSortedByMonthAndDay() {
+        ProgramFolder folder;
+        folder.writeReminders(ThreeReminders);
+        folder.start();
+        QCOMPARE(Form1->windowTitle(), QStringLiteral(" Tervalo !   [3 items]"));
+        const ReminderTable& table = Form1->table();
+        QCOMPARE(table.cell(ReminderTable::Name, 1), std::string("Carla"));
+        QCOMPARE(table.cell(ReminderTable::Name, 2), std::string("Anna"));
+        QCOMPARE(table.cell(ReminderTable::Name, 3), std::string("Bob"));
+        QCOMPARE(table.cell(ReminderTable::RecordNumber, 3), std::string("1"));
+        QCOMPARE(Form1->Sorting.SortColumn, 2);
+        QCOMPARE(Form1->Sorting.Tag, 0);
+        QCOMPARE(Form1->Sorting.ClickedRow, 1);
+        QCOMPARE(Form1->StringGrid1->currentTableRow(), 1);
+        QCOMPARE(Form1->ComboBox1->currentText(), QStringLiteral("All"));
+        QVERIFY(Form1->menuBar() != Form1->MainMenu1);
+    }
+
+    void alertsComeOneAfterAnotherInFileOrder() {
+        ProgramFolder folder;
+        folder.writeReminders({{"First", "16/12/1970|00|All"},
+                               {"Other day", "17/12/1970|00|All"},
+                               {"Second", "16/12/2030|00|Work"},
+                               {"Third", "16/12/1999|00|All"}});
+        folder.writeSettings("[Preferences]\r\nWavFile=bell\r\nAlertText=Look !\r\n");
+        std::vector<int> rowsFilledAtEachBox;
+        // The main window is still being created while its load raises the alerts.
+        folder.platform.messages.onShow = [&](const MessageRequest&) {
+            for (QWidget* window : QApplication::topLevelWidgets()) {
+                if (auto* mainWindow = qobject_cast<TForm1*>(window)) {
+                    rowsFilledAtEachBox.push_back(mainWindow->table().rowCount() - 1);
+                }
+            }
+        };
+        folder.start();
+        QCOMPARE(shownTexts(folder.platform.messages),
+                 (std::vector<std::string>{"Look !\r\rFirst", "Look !\r\rSecond",
+                                           "Look !\r\rThird"}));
+        QCOMPARE(rowsFilledAtEachBox, (std::vector<int>{1, 3, 4}));
+        QCOMPARE(folder.platform.sound.played, (std::vector<std::string>{"bell", "bell", "bell"}));
+    }
+
+    void alertsOffShowNothing() {
+        ProgramFolder folder;
+        folder.writeReminders({{"Today", "16/12/1970|00|All"}});
+        folder.writeSettings("[Preferences]\nAlertDate=0\n");
+        folder.start();
+        QVERIFY(folder.platform.messages.shown.empty());
+        QVERIFY(folder.platform.sound.played.empty());
+        QCOMPARE(Form1->table().cell(0, 1), std::string("Today"));
+    }
+
+    void aBadDateStopsTheStartUp() {
+        ProgramFolder folder;
+        folder.writeReminders({{"Good", "01/02/2000|00|All"},
+                               {"Bad", "31/02/2000|00|All"},
+                               {"Never read", "01/03/2000|00|All"}});
+        folder.start();
+        QCOMPARE(shownTexts(folder.platform.messages),
+                 (std::vector<std::string>{"'31/02/2000' is not a valid date"}));
+        QCOMPARE(folder.platform.messages.shown.front().kind, MessageKind::Error);
+        const ReminderTable& table = Form1->table();
+        QCOMPARE(table.rowCount(), 3);
+        QCOMPARE(table.cell(0, 0), std::string());
+        QCOMPARE(table.cell(ReminderTable::Name, 2), std::string("Bad"));
+        QCOMPARE(table.cell(ReminderTable::RecordNumber, 2), std::string());
+        // The rest of the start-up did not run: the caption keeps its design text.
+        QCOMPARE(Form1->windowTitle(), QStringLiteral(" Tervalo !"));
+        QVERIFY(FormAddItem != nullptr);
+    }
+
+    void menuBarFollowsTheSetting() {
+        ProgramFolder folder;
+        folder.writeReminders({});
+        folder.writeSettings("[Preferences]\nShowMainMenu=1\n");
+        folder.start();
+        QCOMPARE(Form1->menuBar(), Form1->MainMenu1);
+    }
+
+    void checkAndExitSwitchOffArgument_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("active");
+        QTest::newRow("-cx") << QStringList{"-cx"} << false;
+        QTest::newRow("other case") << QStringList{"-CX"} << true;
+        QTest::newRow("second argument") << QStringList{"x", "-cx"} << true;
+        QTest::newRow("none") << QStringList{} << true;
+    }
+    void checkAndExitSwitchOffArgument() {
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, active);
+        ProgramFolder folder;
+        folder.writeReminders({});
+        folder.writeSettings("[Preferences]\r\nCheckAndExit=1\r\n");
+        folder.start(arguments);
+        QCOMPARE(Form1->CheckAndExitActive, active);
+        QCOMPARE(folder.settingsText().find("CheckAndExit=0") != std::string::npos, !active);
+    }
+
+    void checkAndExitClosesAtTheFirstShowingAndKeepsThePosition() {
+        ProgramFolder folder;
+        folder.writeReminders({{"Today", "16/12/1970|00|All"}});
+        folder.writeSettings(
+            "[Preferences]\r\nCheckAndExit=1\r\nWindowPosition=1\r\nWindowPositLeft=40\r\n"
+            "WindowPositTop=50\r\n");
+        folder.start();
+        QCOMPARE(folder.platform.messages.shown.size(), size_t(1));
+        Form1->show();
+        QVERIFY(Form1->x() < 0);
+        QTRY_VERIFY(Form1->hasShutDown());
+        QVERIFY(!Form1->isVisible());
+        const std::string settings = folder.settingsText();
+        QVERIFY(settings.find("WindowPositLeft=40") != std::string::npos);
+        QVERIFY(settings.find("WindowPositTop=50") != std::string::npos);
+    }
+
+    void minimisedStartStillHonoursCheckAndExit() {
+        ProgramFolder folder;
+        folder.writeReminders({});
+        folder.writeSettings("[Preferences]\nCheckAndExit=1\nWindowState=wsMinimized\n");
+        folder.start();
+        QVERIFY(!Form1->StartingUp);
+        QTRY_VERIFY(Form1->hasShutDown());
+    }
+
+    void shutDownStoresGeometryOnlyWhenAsked_data() {
+        QTest::addColumn<std::string>("flags");
+        QTest::addColumn<bool>("position");
+        QTest::addColumn<bool>("size");
+        QTest::newRow("neither") << std::string("") << false << false;
+        QTest::newRow("position only") << std::string("WindowPosition=1\r\n") << true << false;
+        QTest::newRow("size only") << std::string("WindowSize=1\r\n") << false << true;
+        QTest::newRow("both") << std::string("WindowPosition=1\r\nWindowSize=1\r\n") << true
+                              << true;
+    }
+    void shutDownStoresGeometryOnlyWhenAsked() {
+        QFETCH(std::string, flags);
+        QFETCH(bool, position);
+        QFETCH(bool, size);
+        ProgramFolder folder;
+        folder.writeReminders({});
+        folder.writeSettings("[Preferences]\r\n" + flags);
+        folder.start();
+        Form1->show();
+        Form1->move(77, 88);
+        Form1->setOuterSize(300, 320);
+        QVERIFY(Form1->close());
+        QVERIFY(Form1->hasShutDown());
+        const std::string settings = folder.settingsText();
+        QCOMPARE(settings.find("WindowPositLeft=77") != std::string::npos, position);
+        QCOMPARE(settings.find("WindowPositTop=88") != std::string::npos, position);
+        QCOMPARE(settings.find("WindowWidth=300") != std::string::npos, size);
+        QCOMPARE(settings.find("WindowHeight=320") != std::string::npos, size);
+    }
+
+    void storedGeometryIsRestoredAtStart() {
+        ProgramFolder folder;
+        folder.writeReminders({});
+        folder.writeSettings(
+            "[Preferences]\nWindowPosition=1\nWindowPositLeft=-3000\nWindowPositTop=20\n"
+            "WindowSize=1\nWindowWidth=400\nWindowHeight=300\n");
+        folder.start();
+        QCOMPARE(Form1->pos(), QPoint(-3000, 20));
+        QCOMPARE(Form1->outerSize(), QSize(400, 300));
+    }
+
+    void aFailingSettingsWriteKeepsTheProgramRunning() {
+        ProgramFolder folder;
+        folder.writeReminders({});
+        folder.writeSettings("[Preferences]\r\nWindowSize=1\r\n");
+        folder.start();
+        Form1->show();
+        const auto realRename = fileSystemCalls().rename;
+        fileSystemCalls().rename = [](const char*, const char*) {
+            errno = ENOSPC;
+            return -1;
+        };
+        const bool closed = Form1->close();
+        fileSystemCalls().rename = realRename;
+        QVERIFY(!closed);
+        QVERIFY(!Form1->hasShutDown());
+        QVERIFY(Form1->isVisible());
+        QCOMPARE(folder.platform.messages.shown.back().text,
+                 "Unable to write to " + folder.file("Tervalo.INI"));
+        // A later close runs the sequence again, and now it succeeds.
+        QVERIFY(Form1->close());
+        QVERIFY(Form1->hasShutDown());
+    }
+
+    void anExitCommandClosesThroughTheShutDown() {
+        ProgramFolder folder;
+        folder.writeReminders({});
+        folder.start();
+        Form1->show();
+        QTest::keyClick(Form1->StringGrid1, Qt::Key_X, Qt::ControlModifier);
+        QVERIFY(Form1->hasShutDown());
+    }
+};
+
+QTEST_MAIN(MainWindowLifecycleTest)
+#include "MainWindowLifecycle_qtest.moc"

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/AlertSound.h"
+#include "platform/Clock.h"
+#include "platform/MessageBoxes.h"
+#include "platform/desktop/ModalRunner.h"
+
+// Message boxes answered by the test: each box takes the next scripted answer (the first
+// button when none is left) and is recorded.
+class ScriptedMessageBoxes : public MessageBoxes {
+public:
+    MessageButton show(const MessageRequest& request) override;
+
+    std::vector<MessageRequest> shown;
+    std::deque<MessageButton> answers;
+    // Called for each box as it is shown, e.g. to look at the window behind it.
+    std::function<void(const MessageRequest&)> onShow;
+};
+
+class RecordingSound : public AlertSound {
+public:
+    void play(const std::string& name) override { played.push_back(name); }
+    std::vector<std::string> played;
+};
+
+// Dialogs run by the test: each run takes the next scripted step, which plays the user's part
+// on the dialog and returns its result. A dialog with no step left is cancelled.
+class ScriptedModalRunner : public ModalRunner {
+public:
+    int run(QDialog& dialog) override;
+
+    std::deque<std::function<int(QDialog&)>> steps;
+    int runs = 0;
+};
+
+class FixedClock : public Clock {
+public:
+    explicit FixedClock(CalendarDate date) : m_date(date) {}
+    CalendarDate today() const override { return m_date; }
+    void set(CalendarDate date) { m_date = date; }
+
+private:
+    CalendarDate m_date;
+};
+
+// The scripted desktop of a window test, installed for the process on construction.
+struct ScriptedPlatform {
+    ScriptedPlatform();
+
+    ScriptedMessageBoxes messages;
+    RecordingSound sound;
+    ScriptedModalRunner modal;
+    FixedClock clock{{2026, 12, 16}};
+};

@@ -108,12 +108,5 @@ void deleteReminderRecord(ReminderFile& file, const std::string& dataDir, long r
     file.open(path);
     const std::string content = contentWithout(file, recordNumber);
     file.close();
-    ReminderFile::createEmpty(path);
-    file.open(path);
-    for (std::size_t i = 0; i < content.size(); i += RecordSize) {
-        RecordBuffer b;
-        std::copy(content.begin() + i, content.begin() + i + RecordSize, b.begin());
-        file.write(b);
-    }
-    file.close();
+    replaceFileWith(path, dataDir + BackupFileName, content);
 }

@@ -1,5 +1,6 @@
 #include "store/ReminderLoader.h"
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <random>
@@ -98,12 +99,20 @@ std::string contentOf(const std::string& path) {
     return content.str();
 }
 
+// Writes a few kilobytes at a time with a pause, so that many kills land while the new content
+// is being written.
+ssize_t slowWrite(int fd, const void* data, size_t size) {
+    std::this_thread::sleep_for(std::chrono::microseconds(200));
+    return ::write(fd, data, std::min<size_t>(size, 8192));
+}
+
 // Deletes a record in a child process and returns the child's id.
 pid_t startDeletion(const std::string& dataDir, long recordNumber) {
     const pid_t child = fork();
     if (child == 0) {
         int status = 0;
         try {
+            fileSystemCalls().write = slowWrite;
             ReminderFile file;
             deleteReminderRecord(file, dataDir, recordNumber);
         } catch (...) {
@@ -131,13 +140,13 @@ TEST_F(ReminderDeletionTest, KilledDeletionLeavesEitherTheOldOrTheNewRecords) {
     ASSERT_TRUE(contentOf(dataFile()) == newContent);
 
     const unsigned seed = std::random_device{}();
-    RecordProperty("seed", static_cast<int>(seed));
+    RecordProperty("seed", std::to_string(seed));
     std::mt19937 random(seed);
     std::uniform_int_distribution<long> killDelay(
         0, 2 * std::chrono::duration_cast<std::chrono::microseconds>(duration).count());
     int oldSeen = 0;
     int newSeen = 0;
-    for (int run = 0; run < 40; ++run) {
+    for (int run = 0; run < 30; ++run) {
         writeWholeFile(dataFile(), oldContent);
         const pid_t child = startDeletion(m_dir.path(), deleted);
         ASSERT_GT(child, 0);

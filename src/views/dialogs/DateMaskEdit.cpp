@@ -103,4 +103,5 @@ void DateMaskEdit::setMaskedText(const std::string& text) {
             index < groups.size() ? groups[index] : std::string(), m_groupWidths[index]));
     }
     setText(filled);
+    setCursorPosition(0);
 }

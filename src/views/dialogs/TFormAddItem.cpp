@@ -146,7 +146,9 @@ void TFormAddItem::FormKeyDown(QKeyEvent* event) {
 }
 
 bool TFormAddItem::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress && watched == focusWidget()) {
+    // Installed on the dialog's controls only: a key that a control passes on to the dialog
+    // is not seen twice.
+    if (event->type() == QEvent::KeyPress && watched != this) {
         FormKeyDown(static_cast<QKeyEvent*>(event));
         const int key = static_cast<QKeyEvent*>(event)->key();
         return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape;

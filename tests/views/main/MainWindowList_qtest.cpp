@@ -1,0 +1,10 @@
+#include <QtTest>
+
+class MainWindowListTest : public QObject {
+    Q_OBJECT
+private slots:
+    void placeholder() {}
+};
+
+QTEST_MAIN(MainWindowListTest)
+#include "MainWindowList_qtest.moc"

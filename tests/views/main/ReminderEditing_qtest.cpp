@@ -1,0 +1,237 @@
+// Adding, editing and deleting reminders from the main window, checked against the reminder
+// file byte for byte.
+#include <QComboBox>
+#include <QLineEdit>
+#include <QToolButton>
+#include <QtTest>
+
+#include "app/Windows.h"
+#include "support/ProgramFolder.h"
+#include "views/dialogs/ColourComboBox.h"
+#include "views/dialogs/DateMaskEdit.h"
+#include "views/dialogs/TFormAddItem.h"
+#include "views/main/ReminderGrid.h"
+#include "views/main/TForm1.h"
+
+namespace {
+
+const std::vector<FixtureReminder> ThreeReminders = {
+    {"Anna", "12/03/1970|09|Personal"},
+    {"Bob", "02/01/1985|02|All"},
+    {"Carla", "01/07/2000|12|Work"},
+};
+
+// The user's part in the dialog: fill in the fields and press "ok".
+std::function<int(QDialog&)> fillAndPressOk(const QString& name, const std::string& date,
+                                            int colour, const QString& category,
+                                            bool* keyPreviewWhileOpen = nullptr) {
+    return [=](QDialog& shown) {
+        auto& dialog = static_cast<TFormAddItem&>(shown);
+        if (keyPreviewWhileOpen != nullptr) {
+            *keyPreviewWhileOpen = Form1->KeyPreview;
+        }
+        dialog.setResult(QDialog::Rejected);
+        dialog.Edit1->setText(name);
+        dialog.Edit2->setMaskedText(date);
+        dialog.ComboBox3->setCurrentIndex(colour);
+        dialog.ComboBox2->setCurrentIndex(dialog.ComboBox2->findText(category));
+        dialog.Button_okClick();
+        return dialog.result();
+    };
+}
+
+// Selects the table row that shows the record of the given number.
+void selectRecord(int recordNumber) {
+    const ReminderTable& table = Form1->table();
+    for (int row = 1; row < table.rowCount(); ++row) {
+        if (table.cell(ReminderTable::RecordNumber, row) == std::to_string(recordNumber)) {
+            Form1->StringGrid1->setCurrentTableRow(row);
+            Form1->StringGrid1MouseDown(Qt::LeftButton, 0, row);
+            return;
+        }
+    }
+    QFAIL("no row shows that record");
+}
+
+}  // namespace
+
+class ReminderEditingTest : public QObject {
+    Q_OBJECT
+private slots:
+    void addingToAnEmptyListFillsTheFirstRow() {
+        ProgramFolder folder;
+        folder.writeReminders({});
+        folder.start();
+        bool keyPreview = true;
+        folder.platform.modal.steps.push_back(
+            fillAndPressOk("Dora", "5/3/2024", 9, "Personal", &keyPreview));
+        Form1->SpeedButton4->click();
+        QVERIFY(!keyPreview);
+        QVERIFY(Form1->KeyPreview);
+        QCOMPARE(FormAddItem->windowTitle(), QStringLiteral("Add new date..."));
+        const ReminderTable& table = Form1->table();
+        QCOMPARE(table.rowCount(), 2);
+        QCOMPARE(table.row(1), (ReminderTable::Row{"Dora", "05/03/2024", "03-05", "2024-03-05",
+                                                   "05", "09", "Personal", "0"}));
+        QCOMPARE(readWholeFile(folder.file("Tervalo.DAT")),
+                 reminderFileBytes({{"Dora", "05/03/2024|09|Personal"}}));
+        QCOMPARE(Form1->windowTitle(), QStringLiteral(" Tervalo !   [1 items]"));
+    }
+
+    void addingAppendsARecordAndARow() {
+        ProgramFolder folder;
+        folder.writeReminders(ThreeReminders);
+        folder.start();
+        folder.platform.modal.steps.push_back(fillAndPressOk("Emil", "24/12/1990", 18, "All"));
+        Form1->AddDate1->trigger();
+        const ReminderTable& table = Form1->table();
+        QCOMPARE(table.rowCount(), 5);
+        QCOMPARE(table.cell(ReminderTable::Name, 4), std::string("Emil"));
+        QCOMPARE(table.cell(ReminderTable::RecordNumber, 4), std::string("3"));
+        auto expected = ThreeReminders;
+        expected.push_back({"Emil", "24/12/1990|18|All"});
+        QCOMPARE(readWholeFile(folder.file("Tervalo.DAT")), reminderFileBytes(expected));
+        QCOMPARE(Form1->windowTitle(), QStringLiteral(" Tervalo !   [4 items]"));
+    }
+
+    void editingOverwritesTheRecordInPlace() {
+        ProgramFolder folder;
+        folder.writeReminders(ThreeReminders);
+        folder.start();
+        selectRecord(1);
+        const int row = Form1->StringGrid1->currentTableRow();
+        folder.platform.modal.steps.push_back([](QDialog& shown) {
+            auto& dialog = static_cast<TFormAddItem&>(shown);
+            // The dialog opens with the row's values.
+            const bool filled = dialog.Edit1->text() == QLatin1String("Bob") &&
+                                dialog.Edit2->maskedText() == "02/01/1985" &&
+                                dialog.ComboBox3->currentIndex() == 2 &&
+                                dialog.ComboBox2->currentText() == QLatin1String("All");
+            return filled ? fillAndPressOk("Bobby", "03/01/1985", 4, "Personal")(shown)
+                          : int(QDialog::Rejected);
+        });
+        Form1->SpeedButton6->click();
+        QCOMPARE(FormAddItem->windowTitle(), QStringLiteral("Edit date..."));
+        auto expected = ThreeReminders;
+        expected[1] = {"Bobby", "03/01/1985|04|Personal"};
+        QCOMPARE(readWholeFile(folder.file("Tervalo.DAT")), reminderFileBytes(expected));
+        QCOMPARE(Form1->table().cell(ReminderTable::Name, row), std::string("Bobby"));
+        QCOMPARE(Form1->table().cell(ReminderTable::MonthDayKey, row), std::string("01-03"));
+        QCOMPARE(Form1->windowTitle(), QStringLiteral(" Tervalo !   [3 items]"));
+    }
+
+    void addingThenEditingTheNewRowOverwritesTheAppendedRecord() {
+        ProgramFolder folder;
+        folder.writeReminders(ThreeReminders);
+        folder.start();
+        folder.platform.modal.steps.push_back(fillAndPressOk("New", "01/01/2001", 0, "All"));
+        folder.platform.modal.steps.push_back(fillAndPressOk("Newer", "02/01/2001", 1, "All"));
+        Form1->SpeedButton4->click();
+        selectRecord(3);
+        QTest::keyClick(Form1->StringGrid1, Qt::Key_Return, Qt::ControlModifier);
+        auto expected = ThreeReminders;
+        expected.push_back({"Newer", "02/01/2001|01|All"});
+        QCOMPARE(readWholeFile(folder.file("Tervalo.DAT")), reminderFileBytes(expected));
+    }
+
+    void editingAfterAHeaderClickDoesNothing() {
+        ProgramFolder folder;
+        folder.writeReminders(ThreeReminders);
+        folder.start();
+        Form1->StringGrid1MouseDown(Qt::LeftButton, 0, 0);
+        Form1->SpeedButton6->click();
+        Form1->StringGrid1DblClick();
+        QCOMPARE(folder.platform.modal.runs, 0);
+        QCOMPARE(readWholeFile(folder.file("Tervalo.DAT")), reminderFileBytes(ThreeReminders));
+    }
+
+    void editingAnEmptyListReportsTheMissingColour() {
+        ProgramFolder folder;
+        folder.writeReminders({});
+        folder.start();
+        Form1->SpeedButton6->click();
+        QCOMPARE(folder.platform.modal.runs, 0);
+        QCOMPARE(folder.platform.messages.shown.back().text,
+                 std::string("'' is not a valid integer value"));
+    }
+
+    void cancelChangesNothing() {
+        ProgramFolder folder;
+        folder.writeReminders(ThreeReminders);
+        folder.start();
+        Form1->setWindowTitle("changed");
+        Form1->SpeedButton4->click();
+        QCOMPARE(folder.platform.modal.runs, 1);
+        QCOMPARE(Form1->table().rowCount(), 4);
+        QCOMPARE(readWholeFile(folder.file("Tervalo.DAT")), reminderFileBytes(ThreeReminders));
+        QCOMPARE(Form1->windowTitle(), QStringLiteral(" Tervalo !   [3 items]"));
+    }
+
+    void deletingRemovesTheSelectedRecord_data() {
+        QTest::addColumn<int>("record");
+        QTest::newRow("first") << 0;
+        QTest::newRow("middle") << 1;
+        QTest::newRow("last") << 2;
+    }
+    void deletingRemovesTheSelectedRecord() {
+        QFETCH(int, record);
+        ProgramFolder folder;
+        folder.writeReminders(ThreeReminders);
+        folder.start();
+        selectRecord(record);
+        folder.platform.messages.answers.push_back(MessageButton::Yes);
+        Form1->SpeedButton5->click();
+        const MessageRequest& question = folder.platform.messages.shown.back();
+        QCOMPARE(question.text, std::string("Sure to delete this Tervalo?"));
+        QVERIFY(!question.topLeft);
+        auto expected = ThreeReminders;
+        expected.erase(expected.begin() + record);
+        QCOMPARE(readWholeFile(folder.file("Tervalo.DAT")), reminderFileBytes(expected));
+        QVERIFY(!fileExists(folder.file("Tervalo.BAK")));
+        // The reload shows the file's order and renumbers the rows; the caption keeps its count.
+        QCOMPARE(Form1->table().rowCount(), 3);
+        QCOMPARE(Form1->table().cell(ReminderTable::Name, 1), expected[0].name);
+        QCOMPARE(Form1->table().cell(ReminderTable::RecordNumber, 2), std::string("1"));
+        QCOMPARE(Form1->windowTitle(), QStringLiteral(" Tervalo !   [3 items]"));
+    }
+
+    void answeringNoDeletesNothing() {
+        ProgramFolder folder;
+        folder.writeReminders(ThreeReminders);
+        folder.start();
+        folder.platform.messages.answers.push_back(MessageButton::No);
+        QTest::keyClick(Form1->StringGrid1, Qt::Key_Delete);
+        QCOMPARE(folder.platform.messages.shown.size(), size_t(1));
+        QCOMPARE(readWholeFile(folder.file("Tervalo.DAT")), reminderFileBytes(ThreeReminders));
+    }
+
+    void anEmptyListAsksNothing() {
+        ProgramFolder folder;
+        folder.writeReminders({});
+        folder.start();
+        Form1->SpeedButton5->click();
+        QVERIFY(folder.platform.messages.shown.empty());
+    }
+
+    void deletingTheOnlyReminderLeavesAnEmptyFileAndAlertsAgain() {
+        ProgramFolder folder;
+        folder.writeReminders({{"Today", "16/12/1970|00|All"}, {"Other", "01/01/1970|00|All"}});
+        folder.start();
+        QCOMPARE(folder.platform.messages.shown.size(), size_t(1));
+        selectRecord(1);
+        folder.platform.messages.answers.push_back(MessageButton::Yes);
+        Form1->Deletedate1->trigger();
+        // The question, then the alert of the reload.
+        QCOMPARE(folder.platform.messages.shown.size(), size_t(3));
+        QCOMPARE(folder.platform.messages.shown.back().text,
+                 std::string("We have a match today !!\r\rToday"));
+        selectRecord(0);
+        folder.platform.messages.answers.push_back(MessageButton::Yes);
+        Form1->SpeedButton5->click();
+        QCOMPARE(readWholeFile(folder.file("Tervalo.DAT")), std::string());
+        QVERIFY(Form1->table().isEmpty());
+    }
+};
+
+QTEST_MAIN(ReminderEditingTest)
+#include "ReminderEditing_qtest.moc"

@@ -33,8 +33,8 @@ void TForm1::FormCreate(const QStringList& arguments) {
         ApplyStayOnTop();
         ApplyStartMinimized();
         ReadAlertSwitches();
-        CheckAndExitActive = m_settings->ReadBool(settings::Preferences, settings::CheckAndExit,
-                                                  false);
+        CheckAndExitActive =
+            m_settings->ReadBool(settings::Preferences, settings::CheckAndExit, false);
         ApplyMenuBarSetting();
         AddTrayIcon();
         StartingUp = true;
@@ -56,10 +56,14 @@ void TForm1::FormCreate(const QStringList& arguments) {
 }
 
 void TForm1::SetStartupColumnWidths() {
-    const int widths[ReminderTable::ColumnCount] = {
-        layout::NameColumnStart, layout::DateColumnStart, layout::HiddenColumn,
-        layout::HiddenColumn,    layout::HiddenColumn,    layout::HiddenColumn,
-        0,                       layout::HiddenColumn};
+    const int widths[ReminderTable::ColumnCount] = {layout::NameColumnStart,
+                                                    layout::DateColumnStart,
+                                                    layout::HiddenColumn,
+                                                    layout::HiddenColumn,
+                                                    layout::HiddenColumn,
+                                                    layout::HiddenColumn,
+                                                    0,
+                                                    layout::HiddenColumn};
     for (int column = 0; column < ReminderTable::ColumnCount; ++column) {
         StringGrid1->setTableColumnWidth(column, widths[column]);
     }
@@ -123,8 +127,8 @@ void TForm1::ApplyCommandLine(const QStringList& arguments) {
 void TForm1::ConvertLegacyFile() {}
 
 void TForm1::ApplyPreferredSort() {
-    int column = m_settings->ReadInteger(settings::Preferences, settings::SortPrefer,
-                                         Sorting.SortColumn);
+    int column =
+        m_settings->ReadInteger(settings::Preferences, settings::SortPrefer, Sorting.SortColumn);
     if (column < 0 || column >= ReminderTable::ColumnCount) {
         column = ReminderTable::MonthDayKey;
     }

@@ -10,7 +10,9 @@ std::string invalidIntegerMessage(const std::string& text) {
     return "'" + text + "' is not a valid integer value";
 }
 
-std::string unableToWriteMessage(const std::string& path) { return "Unable to write to " + path; }
+std::string unableToWriteMessage(const std::string& path) {
+    return "Unable to write to " + path;
+}
 
 std::string fileErrorMessage(const std::string& action, const std::string& path, int systemError) {
     return "Cannot " + action + " \"" + path + "\": " + std::strerror(systemError);

@@ -6,7 +6,9 @@
 
 namespace {
 
-int openFile(const char* path, int flags, mode_t mode) { return ::open(path, flags, mode); }
+int openFile(const char* path, int flags, mode_t mode) {
+    return ::open(path, flags, mode);
+}
 
 }  // namespace
 

@@ -17,7 +17,8 @@ public:
 
     // The stored value, or nothing when the file, the section or the key is missing.
     std::optional<std::string> readString(const std::string& section, const std::string& key) const;
-    // Writes the key; throws FileError("Unable to write to <path>") when the file cannot be written.
+    // Writes the key; throws FileError("Unable to write to <path>") when the file cannot be
+    // written.
     void writeString(const std::string& section, const std::string& key, const std::string& value);
     // Removes the key's line; false when nothing could be removed or written.
     bool deleteKey(const std::string& section, const std::string& key);

@@ -26,4 +26,6 @@ std::string programDirectory() {
     return path.substr(0, path.rfind('/') + 1);
 }
 
-void overrideProgramFilePath(const std::string& path) { overriddenPath() = path; }
+void overrideProgramFilePath(const std::string& path) {
+    overriddenPath() = path;
+}

@@ -85,9 +85,9 @@ private slots:
             }
         };
         folder.start();
-        QCOMPARE(shownTexts(folder.platform.messages),
-                 (std::vector<std::string>{"Look !\r\rFirst", "Look !\r\rSecond",
-                                           "Look !\r\rThird"}));
+        QCOMPARE(
+            shownTexts(folder.platform.messages),
+            (std::vector<std::string>{"Look !\r\rFirst", "Look !\r\rSecond", "Look !\r\rThird"}));
         QCOMPARE(rowsFilledAtEachBox, (std::vector<int>{1, 3, 4}));
         QCOMPARE(folder.platform.sound.played, (std::vector<std::string>{"bell", "bell", "bell"}));
     }

@@ -26,7 +26,9 @@ ProgramFolder::ProgramFolder() {
     shortDateFormat() = {"dd/MM/yyyy", '/'};
 }
 
-ProgramFolder::~ProgramFolder() { destroyWindows(); }
+ProgramFolder::~ProgramFolder() {
+    destroyWindows();
+}
 
 void ProgramFolder::writeReminders(const std::vector<FixtureReminder>& reminders) const {
     writeWholeFile(file("Tervalo.DAT"), reminderFileBytes(reminders));
@@ -36,6 +38,10 @@ void ProgramFolder::writeSettings(const std::string& iniText) const {
     writeWholeFile(file("Tervalo.INI"), iniText);
 }
 
-std::string ProgramFolder::settingsText() const { return readWholeFile(file("Tervalo.INI")); }
+std::string ProgramFolder::settingsText() const {
+    return readWholeFile(file("Tervalo.INI"));
+}
 
-void ProgramFolder::start(const QStringList& arguments) { createWindows(arguments); }
+void ProgramFolder::start(const QStringList& arguments) {
+    createWindows(arguments);
+}

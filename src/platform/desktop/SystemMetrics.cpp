@@ -6,7 +6,9 @@
 
 namespace systemMetrics {
 
-int borderHeight() { return 1; }
+int borderHeight() {
+    return 1;
+}
 
 int scrollBarWidth(const QWidget& widget) {
     return widget.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &widget);
@@ -16,8 +18,12 @@ int captionHeight(const QWidget& widget) {
     return widget.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &widget);
 }
 
-int screenHeight(const QWidget& widget) { return widget.screen()->geometry().height(); }
+int screenHeight(const QWidget& widget) {
+    return widget.screen()->geometry().height();
+}
 
-int screenWidth(const QWidget& widget) { return widget.screen()->geometry().width(); }
+int screenWidth(const QWidget& widget) {
+    return widget.screen()->geometry().width();
+}
 
 }  // namespace systemMetrics

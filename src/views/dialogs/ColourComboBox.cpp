@@ -1,8 +1,8 @@
 #include "views/dialogs/ColourComboBox.h"
 
 #include <QPainter>
-#include <QStyledItemDelegate>
 #include <QStylePainter>
+#include <QStyledItemDelegate>
 
 #include "store/TextPalette.h"
 

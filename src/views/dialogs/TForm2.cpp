@@ -1,5 +1,5 @@
-#include "platform/desktop/DesignFont.h"
 #include "views/dialogs/TForm2.h"
+#include "platform/desktop/DesignFont.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -28,8 +28,7 @@ TForm2::TForm2(QWidget* owner) : QDialog(owner) {
 }
 
 void TForm2::FormCreate() {
-    setFixedSize(Button_ok->x() + Button_ok->width() + 8,
-                 Button_ok->y() + Button_ok->height() + 7);
+    setFixedSize(Button_ok->x() + Button_ok->width() + 8, Button_ok->y() + Button_ok->height() + 7);
 }
 
 void TForm2::showEvent(QShowEvent* event) {
@@ -42,7 +41,9 @@ void TForm2::FormShow() {
     Edit1->deselect();
 }
 
-void TForm2::Button_okClick() { accept(); }
+void TForm2::Button_okClick() {
+    accept();
+}
 
 // Enter and Escape do not close the prompt; Enter clicks "ok" only when it has the focus.
 void TForm2::keyPressEvent(QKeyEvent* event) {

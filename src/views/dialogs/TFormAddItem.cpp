@@ -1,5 +1,5 @@
-#include "platform/desktop/DesignFont.h"
 #include "views/dialogs/TFormAddItem.h"
+#include "platform/desktop/DesignFont.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
@@ -22,9 +22,11 @@ namespace {
 constexpr int NameMaxCharacters = 40;
 constexpr QPoint OffsetFromOwner(50, 110);
 
-QLabel* label(QWidget* parent, const QString& text, const QRect& bounds) {
+// Labels size themselves to their text from their designed top-left corner.
+QLabel* label(QWidget* parent, const QString& text, QPoint topLeft) {
     auto* created = new QLabel(text, parent);
-    created->setGeometry(bounds);
+    created->move(topLeft);
+    created->adjustSize();
     return created;
 }
 
@@ -48,15 +50,15 @@ void TFormAddItem::buildDesign() {
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setFont(designFont());
-    Label2 = label(this, QStringLiteral("Name"), {8, 12, 28, 13});
+    Label2 = label(this, QStringLiteral("Name"), {8, 12});
     Edit1 = new QLineEdit(this);
     Edit1->setGeometry(40, 8, 233, 18);
     Edit1->setMaxLength(NameMaxCharacters);
     Edit1->setValidator(new ByteLimitValidator(static_cast<int>(NameCapacity), Edit1));
-    Label3 = label(this, QStringLiteral("Date"), {8, 36, 23, 13});
+    Label3 = label(this, QStringLiteral("Date"), {8, 36});
     Edit2 = new DateMaskEdit(this);
     Edit2->setGeometry(40, 32, 64, 18);
-    Label9 = label(this, QStringLiteral("Category"), {120, 36, 42, 13});
+    Label9 = label(this, QStringLiteral("Category"), {120, 36});
     ComboBox2 = new QComboBox(this);
     ComboBox2->setGeometry(165, 32, 92, 18);
     SpeedButton_cat = new QToolButton(this);
@@ -64,7 +66,7 @@ void TFormAddItem::buildDesign() {
     SpeedButton_cat->setToolTip(QStringLiteral("Add category..."));
     SpeedButton_cat->setAutoRaise(true);
     SpeedButton_cat->setGeometry(256, 31, 18, 19);
-    Label8 = label(this, QStringLiteral("Txt Color"), {6, 60, 42, 13});
+    Label8 = label(this, QStringLiteral("Txt Color"), {6, 60});
     ComboBox3 = new ColourComboBox(this);
     ComboBox3->setGeometry(54, 56, 51, 18);
     Button_ok = pushButton(this, QStringLiteral("ok"), {136, 58, 73, 17});
@@ -131,7 +133,9 @@ void TFormAddItem::Button_okClick() {
     accept();
 }
 
-void TFormAddItem::Button_cancelClick() { reject(); }
+void TFormAddItem::Button_cancelClick() {
+    reject();
+}
 
 void TFormAddItem::FormKeyDown(QKeyEvent* event) {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {

@@ -48,8 +48,8 @@ void ReminderCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& 
     painter->setClipRect(cell);
     painter->setFont(option.font);
     painter->fillRect(cell, selected ? palette.highlight() : palette.base());
-    QColor textColour = selected ? palette.color(QPalette::HighlightedText)
-                                 : palette.color(QPalette::Text);
+    QColor textColour =
+        selected ? palette.color(QPalette::HighlightedText) : palette.color(QPalette::Text);
     int textTop = 2;
     if (!m_table.isEmpty()) {
         const std::string colourIndex = trimmed(m_table.cell(ReminderTable::ColourIndex, row));

@@ -38,8 +38,7 @@ void SortHeaderView::paintSection(QPainter* painter, const QRect& rect, int logi
     painter->drawText(rect, Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine, caption);
     const auto offset = arrowOffset(logicalIndex, m_state.SortColumn);
     if (offset && (m_state.Tag == 0 || m_state.Tag == 1)) {
-        const QImage arrow =
-            m_state.Tag == 0 ? downArrowPicture() : upArrowPicture();
+        const QImage arrow = m_state.Tag == 0 ? downArrowPicture() : upArrowPicture();
         painter->setClipRect(rect);
         painter->drawImage(rect.left() + *offset, rect.top(), arrow);
     }

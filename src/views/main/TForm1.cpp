@@ -1,5 +1,5 @@
-#include "platform/desktop/DesignFont.h"
 #include "views/main/TForm1.h"
+#include "platform/desktop/DesignFont.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -53,7 +53,9 @@ TForm1::TForm1(const QStringList& arguments) {
 }
 
 // Destroying the window is no close request: the shut-down sequence has run, or the program ends.
-TForm1::~TForm1() { m_shutDown = true; }
+TForm1::~TForm1() {
+    m_shutDown = true;
+}
 
 void TForm1::buildDesign() {
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -177,4 +179,6 @@ void TForm1::wireCommands() {
             guarded([this] { StringGrid1DblClick(); }));
 }
 
-void TForm1::SpeedButton1Click() { close(); }
+void TForm1::SpeedButton1Click() {
+    close();
+}

@@ -50,4 +50,6 @@ void TForm1::CategoryMenuItemClick(QAction* sender) {
     ComboBox1Change();
 }
 
-void TForm1::All1Click(QAction* sender) { CategoryMenuItemClick(sender); }
+void TForm1::All1Click(QAction* sender) {
+    CategoryMenuItemClick(sender);
+}

@@ -19,7 +19,9 @@ constexpr int FrameHeight = 24;
 
 }  // namespace
 
-QSize TForm1::outerSize() const { return {width() + FrameWidth, height() + FrameHeight}; }
+QSize TForm1::outerSize() const {
+    return {width() + FrameWidth, height() + FrameHeight};
+}
 
 void TForm1::setOuterSize(int outerWidth, int outerHeight) {
     resize(std::max(0, outerWidth - FrameWidth), std::max(0, outerHeight - FrameHeight));

@@ -59,7 +59,9 @@ void TForm1::LoadReminders(const std::string& filter) {
     DataDir = programDirectory();
     LoadHooks hooks;
     hooks.newDataFile = [] {
-        messageBoxes().show({MessageKind::Information, NewDataFileMessage, {MessageButton::Ok},
+        messageBoxes().show({MessageKind::Information,
+                             NewDataFileMessage,
+                             {MessageButton::Ok},
                              NewDataFileBoxPosition});
     };
     if (AlertEnabled) {
@@ -81,7 +83,9 @@ void TForm1::CheckDateisToday(const std::string& dateText, const std::string& na
         {MessageKind::Information, alertMessage(AlarmText, name), {MessageButton::Ok}, {}});
 }
 
-void TForm1::StringGrid1DblClick() { SpeedButton4Click(SpeedButton6); }
+void TForm1::StringGrid1DblClick() {
+    SpeedButton4Click(SpeedButton6);
+}
 
 void TForm1::SpeedButton4Click(QObject* sender) {
     TFormAddItem& dialog = *FormAddItem;
@@ -152,9 +156,10 @@ void TForm1::SpeedButton5Click() {
     if (m_table.isEmpty()) {
         return;
     }
-    const MessageButton answer =
-        messageBoxes().show({MessageKind::Information, DeleteQuestion,
-                             {MessageButton::Yes, MessageButton::No}, std::nullopt});
+    const MessageButton answer = messageBoxes().show({MessageKind::Information,
+                                                      DeleteQuestion,
+                                                      {MessageButton::Yes, MessageButton::No},
+                                                      std::nullopt});
     if (answer == MessageButton::Yes) {
         DeleteCurrentReminder();
     }

@@ -15,7 +15,9 @@ const KeyCollator& keyCollator() {
     return collator;
 }
 
-int toggledDirection(int tag) { return tag == 1 ? 0 : 1; }
+int toggledDirection(int tag) {
+    return tag == 1 ? 0 : 1;
+}
 
 // The key column a sort menu caption stands for, if any.
 std::optional<int> sortColumnOfCaption(const QString& caption) {

@@ -38,13 +38,18 @@ private slots:
         QTest::addColumn<QString>("typedDate");
         QTest::addColumn<std::string>("message");
         QTest::addColumn<bool>("accepted");
-        QTest::newRow("empty name") << "" << "05032024" << std::string(NoDataMessage) << false;
+        QTest::newRow("empty name") << ""
+                                    << "05032024" << std::string(NoDataMessage) << false;
         QTest::newRow("blank date field")
-            << "Anna" << "" << std::string("  /  /    ") + InvalidDateSuffix << false;
+            << "Anna"
+            << "" << std::string("  /  /    ") + InvalidDateSuffix << false;
         QTest::newRow("no such day")
-            << "Anna" << "31022024" << std::string("31/02/2024") + InvalidDateSuffix << false;
-        QTest::newRow("blanks are a name") << "   " << "05032024" << std::string() << true;
-        QTest::newRow("valid") << "Anna" << "05032024" << std::string() << true;
+            << "Anna"
+            << "31022024" << std::string("31/02/2024") + InvalidDateSuffix << false;
+        QTest::newRow("blanks are a name") << "   "
+                                           << "05032024" << std::string() << true;
+        QTest::newRow("valid") << "Anna"
+                               << "05032024" << std::string() << true;
     }
     void okChecksNameAndDate() {
         QFETCH(QString, name);

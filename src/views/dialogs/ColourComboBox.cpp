@@ -4,6 +4,7 @@
 #include <QStylePainter>
 #include <QStyledItemDelegate>
 
+#include "platform/desktop/ColourValue.h"
 #include "store/TextPalette.h"
 
 namespace {
@@ -25,11 +26,6 @@ public:
     }
 };
 
-QColor paletteColour(int index) {
-    const std::uint32_t entry = textPalette()[static_cast<std::size_t>(index)];
-    return QColor(entry & 0xFF, (entry >> 8) & 0xFF, (entry >> 16) & 0xFF);
-}
-
 }  // namespace
 
 void ComboBox3DrawItem(QPainter& painter, int index, const QRect& rect) {
@@ -40,7 +36,8 @@ void ComboBox3DrawItem(QPainter& painter, int index, const QRect& rect) {
         painter.drawText(rect, Qt::AlignLeft | Qt::AlignTop, QStringLiteral("default   "));
         return;
     }
-    painter.fillRect(rect.adjusted(1, 1, -1, 0), paletteColour(index));
+    painter.fillRect(rect.adjusted(1, 1, -1, 0),
+                     colourOfValue(textPalette()[static_cast<std::size_t>(index)]));
 }
 
 ColourComboBox::ColourComboBox(QWidget* parent) : QComboBox(parent) {

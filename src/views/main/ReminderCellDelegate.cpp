@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "platform/IntegerText.h"
+#include "platform/desktop/ColourValue.h"
 #include "store/TextPalette.h"
 
 namespace {
@@ -16,10 +17,6 @@ void drawCellText(QPainter& painter, const QRect& cell, int topOffset, const QSt
     painter.drawText(cell.adjusted(2, topOffset, 0, 0), Qt::AlignLeft | Qt::AlignTop, text);
 }
 
-QColor colourOfPaletteEntry(std::uint32_t entry) {
-    return QColor(entry & 0xFF, (entry >> 8) & 0xFF, (entry >> 16) & 0xFF);
-}
-
 }  // namespace
 
 QColor reminderTextColour(const std::string& colourIndex, const QColor& windowText) {
@@ -27,7 +24,7 @@ QColor reminderTextColour(const std::string& colourIndex, const QColor& windowTe
     if (!index || *index < 0 || *index >= PaletteSize || *index == DefaultColourIndex) {
         return windowText;
     }
-    return colourOfPaletteEntry(textPalette()[static_cast<std::size_t>(*index)]);
+    return colourOfValue(textPalette()[static_cast<std::size_t>(*index)]);
 }
 
 ReminderCellDelegate::ReminderCellDelegate(const ReminderTable& table, QObject* parent)

@@ -32,7 +32,8 @@ ReminderGrid::ReminderGrid(ReminderTable& table, const SortState& sorting, QWidg
     horizontalHeader()->setSectionsClickable(false);
     horizontalHeader()->setHighlightSections(false);
     horizontalHeader()->setFixedHeight(layout::RowHeight + 1);
-    horizontalHeader()->installEventFilter(this);
+    // The desktop delivers the header's mouse events to its viewport, not to the header itself.
+    horizontalHeader()->viewport()->installEventFilter(this);
     viewport()->installEventFilter(this);
 }
 
@@ -75,7 +76,7 @@ bool ReminderGrid::eventFilter(QObject* watched, QEvent* event) {
         const QPoint at = mouse->position().toPoint();
         int column = NoCell;
         int row = NoCell;
-        if (watched == horizontalHeader()) {
+        if (watched == horizontalHeader()->viewport()) {
             column = horizontalHeader()->logicalIndexAt(at.x());
             row = column == NoCell ? NoCell : 0;
         } else {

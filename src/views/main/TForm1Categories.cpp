@@ -5,20 +5,11 @@
 
 #include "platform/desktop/HandlerBoundary.h"
 #include "store/ReminderLoader.h"
+#include "views/main/ComboBoxItems.h"
 #include "views/main/TForm1.h"
 #include "views/main/logic/CategoryList.h"
 
-namespace {
-
-std::vector<std::string> itemsOf(const QComboBox& box) {
-    std::vector<std::string> items;
-    for (int index = 0; index < box.count(); ++index) {
-        items.push_back(box.itemText(index).toStdString());
-    }
-    return items;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 void TForm1::BuildStartupCategoryList() {
     const StartupCategories categories = readStartupCategories(*m_settings);
@@ -46,7 +37,7 @@ QAction* TForm1::AddCategoryMenuItem(QMenu* parent, const QString& caption) {
 
 void TForm1::CategoryMenuItemClick(QAction* sender) {
     const std::string name = withoutFirstAmpersand(sender->text().toStdString());
-    ComboBox1->setCurrentIndex(findCategoryExact(itemsOf(*ComboBox1), name));
+    ComboBox1->setCurrentIndex(findCategoryExact(comboBoxItems(*ComboBox1), name));
     ComboBox1Change();
 }
 

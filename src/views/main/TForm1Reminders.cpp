@@ -15,6 +15,7 @@
 #include "views/dialogs/ColourComboBox.h"
 #include "views/dialogs/DateMaskEdit.h"
 #include "views/dialogs/TFormAddItem.h"
+#include "views/main/ComboBoxItems.h"
 #include "views/main/ReminderGrid.h"
 #include "views/main/TForm1.h"
 #include "views/main/logic/CategoryList.h"
@@ -28,16 +29,8 @@ constexpr const char* AddCaption = "Add new date...";
 constexpr const char* EditCaption = "Edit date...";
 constexpr int ResetFieldHeight = 17;
 
-std::vector<std::string> itemsOf(const QComboBox& box) {
-    std::vector<std::string> items;
-    for (int index = 0; index < box.count(); ++index) {
-        items.push_back(box.itemText(index).toStdString());
-    }
-    return items;
-}
-
 void selectCategory(QComboBox& box, const std::string& name) {
-    box.setCurrentIndex(findCategoryExact(itemsOf(box), name));
+    box.setCurrentIndex(findCategoryExact(comboBoxItems(box), name));
 }
 
 // Runs when a handler ends, however it ends.

@@ -2,6 +2,8 @@
 # Builds Tervalo twice (warnings as errors; then with AddressSanitizer and UndefinedBehaviorSanitizer)
 # and runs every test in both builds. Ends with ctest's summary.
 set -eu
+# Qt keeps some memory until the process ends; leak reports would only show that.
+export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}"
 cd "$(dirname "$0")/.."
 sh scripts/install-deps.sh
 jobs=$(nproc)
@@ -14,7 +16,7 @@ cmake -S . -B build/asan -DCMAKE_BUILD_TYPE=Debug -DTERVALO_WERROR=ON -DTERVALO_
     -DTERVALO_BENCHMARKS=OFF >/dev/null
 cmake --build build/asan -j "$jobs"
 echo "== tests with sanitizers"
-ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
+UBSAN_OPTIONS=print_stacktrace=1 \
     ctest --test-dir build/asan --output-on-failure -j "$jobs"
 
 echo "== release build"

@@ -80,7 +80,7 @@ std::vector<std::string> datesNotToday(std::size_t count) {
         if (day == today.tm_mday && day == today.tm_mon + 1) {
             continue;
         }
-        char text[16];
+        char text[32];
         std::snprintf(text, sizeof text, "%02d/%02d/1970", day, day);
         dates.emplace_back(text);
     }
@@ -92,12 +92,11 @@ std::vector<std::string> datesNotToday(std::size_t count) {
 class ProgramRun {
 public:
     ProgramRun(const std::string& program, const std::vector<std::string>& arguments,
-               const std::vector<std::string>& environment, const std::string& outputPath) {
+               std::vector<std::string> environment, const std::string& outputPath) {
         std::vector<std::string> argumentTexts{program};
         argumentTexts.insert(argumentTexts.end(), arguments.begin(), arguments.end());
         std::vector<char*> argv = pointersTo(argumentTexts);
-        std::vector<std::string> environmentTexts = environment;
-        std::vector<char*> envp = pointersTo(environmentTexts);
+        std::vector<char*> envp = pointersTo(environment);
 
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
@@ -257,7 +256,8 @@ class CheckAndExitRunTest : public ProgramProcessTest,
 
 TEST_P(CheckAndExitRunTest, EndsByItselfAndKeepsItsFiles) {
     writeReminders(2);
-    writeSettings({"CheckAndExit=1"});
+    writeSettings(
+        {"CheckAndExit=1", "WindowPosition=1", "WindowPositLeft=40", "WindowPositTop=60"});
     const std::string reminders = readWholeFile(remindersPath());
 
     auto run = start(GetParam());
@@ -265,6 +265,10 @@ TEST_P(CheckAndExitRunTest, EndsByItselfAndKeepsItsFiles) {
 
     EXPECT_EQ(storedSetting("CheckAndExit"), "1");
     EXPECT_EQ(readWholeFile(remindersPath()), reminders);
+    // The window is moved out of sight before it closes; a stored out-of-sight position would
+    // bring the next normal start up off the screen.
+    EXPECT_EQ(storedSetting("WindowPositLeft"), "40");
+    EXPECT_EQ(storedSetting("WindowPositTop"), "60");
 }
 
 INSTANTIATE_TEST_SUITE_P(Arguments, CheckAndExitRunTest,
@@ -290,8 +294,9 @@ TEST_F(ProgramProcessTest, SecondInstanceEndsAtOnceAndTheFirstRunsOn) {
 
     first->terminate();
     ASSERT_EQ(first->waitForExit(ExitDeadline), "exit code 0") << output();
-    EXPECT_NE(storedSetting("WindowPositLeft"), "(not stored)");
-    EXPECT_NE(storedSetting("WindowPositTop"), "(not stored)");
+    // Nothing was stored before, so the window kept its design position and shut-down stored it.
+    EXPECT_EQ(storedSetting("WindowPositLeft"), "318");
+    EXPECT_EQ(storedSetting("WindowPositTop"), "122");
     EXPECT_FALSE(lockIsHeldElsewhere());
 }
 

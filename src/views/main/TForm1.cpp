@@ -53,8 +53,11 @@ TForm1::TForm1(const QStringList& arguments) {
 }
 
 // Destroying the window is no close request: the shut-down sequence has run, or the program ends.
+// The grid goes first: it shows the table and the sort state, which die with this window's
+// members before its child widgets would.
 TForm1::~TForm1() {
     m_shutDown = true;
+    delete StringGrid1;
 }
 
 void TForm1::buildDesign() {

@@ -17,8 +17,6 @@ public:
 
     ReminderGrid(ReminderTable& table, const SortState& sorting, QWidget* parent);
 
-    ReminderTable& table() { return m_table; }
-    ReminderGridModel& gridModel() { return *m_model; }
     // Redisplays the table after it changed.
     void refresh();
     // The current (selected) table row, 1 and up.

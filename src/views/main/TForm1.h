@@ -40,11 +40,9 @@ public:
     // Whether the window's keyboard shortcuts are live.
     bool KeyPreview = true;
 
-    SettingsFile* settings() { return m_settings.get(); }
     // Whether the shut-down sequence has run.
     bool hasShutDown() const { return m_shutDown; }
     ReminderTable& table() { return m_table; }
-    ReminderFile& reminderFile() { return m_reminderFile; }
     std::string DataDir;
 
     // Rebuilds the table from the reminder file with one category or "All".

@@ -19,3 +19,9 @@ bool runGuarded(Handler&& handler) {
         return false;
     }
 }
+
+// A handler for a control's signal, run guarded; the signal's arguments are not used.
+template <typename Handler>
+auto guarded(Handler handler) {
+    return [handler](auto&&...) { runGuarded(handler); };
+}

@@ -1,9 +1,10 @@
 #include "views/dialogs/TForm2.h"
-#include "platform/desktop/DesignFont.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include "platform/desktop/DesignFont.h"
 
 namespace {
 

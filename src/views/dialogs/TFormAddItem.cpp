@@ -1,5 +1,4 @@
 #include "views/dialogs/TFormAddItem.h"
-#include "platform/desktop/DesignFont.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
@@ -9,6 +8,7 @@
 #include <QToolButton>
 
 #include "platform/DateText.h"
+#include "platform/desktop/DesignFont.h"
 #include "platform/desktop/DesktopServices.h"
 #include "store/ReminderRecord.h"
 #include "store/TextPalette.h"

@@ -1,5 +1,4 @@
 #include "views/main/TForm1.h"
-#include "platform/desktop/DesignFont.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -8,6 +7,7 @@
 #include <QMenuBar>
 #include <QToolButton>
 
+#include "platform/desktop/DesignFont.h"
 #include "platform/desktop/HandlerBoundary.h"
 #include "views/main/ReminderGrid.h"
 #include "views/main/ToolbarGlyphs.h"
@@ -29,12 +29,6 @@ QToolButton* toolButton(QWidget* parent, const QRect& bounds, const QIcon& icon,
     button->setToolTip(hint);
     button->setFocusPolicy(Qt::NoFocus);
     return button;
-}
-
-// A handler run from a control: an error that ends it is shown and the program runs on.
-template <typename Handler>
-auto guarded(Handler handler) {
-    return [handler](auto&&...) { runGuarded(handler); };
 }
 
 void separator(QWidget* parent, int left) {

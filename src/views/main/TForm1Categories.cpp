@@ -31,7 +31,7 @@ void TForm1::ComboBox1Change() {
 QAction* TForm1::AddCategoryMenuItem(QMenu* parent, const QString& caption) {
     QAction* item = parent->addAction(caption);
     connect(item, &QAction::triggered, this,
-            [this, item] { runGuarded([&] { CategoryMenuItemClick(item); }); });
+            guarded([this, item] { CategoryMenuItemClick(item); }));
     return item;
 }
 

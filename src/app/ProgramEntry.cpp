@@ -9,6 +9,7 @@
 #include "platform/SingleInstanceLock.h"
 #include "platform/desktop/DesktopServices.h"
 #include "platform/desktop/LocaleDateFormat.h"
+#include "platform/desktop/ProgramIcon.h"
 #include "views/main/TForm1.h"
 
 int runProgram(int argc, char** argv) {
@@ -19,6 +20,7 @@ int runProgram(int argc, char** argv) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(ApplicationTitle);
     QApplication::setQuitOnLastWindowClosed(false);
+    QApplication::setWindowIcon(programIcon());
     shortDateFormat() = localeShortDateFormat();
     createWindows(QApplication::arguments().mid(1));
     onTerminationSignal([] { Form1->close(); });

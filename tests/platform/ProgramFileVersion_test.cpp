@@ -1,6 +1,7 @@
 #include "platform/ProgramFileVersion.h"
 
 #include <cstdint>
+#include <fstream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -75,8 +76,9 @@ TEST(ProgramFileVersion, TheBuiltProgramCarriesTheProjectVersion) {
 TEST(ProgramFileVersion, FilesWithoutTheVersionGiveTheEmptyText) {
     TempDir dir;
     writeWholeFile(dir.file("notes.txt"), "not a program\n");
-    const std::string program = readWholeFile(TERVALO_BINARY);
-    writeWholeFile(dir.file("cut"), program.substr(0, 40));
+    std::string programStart(40, '\0');
+    std::ifstream(TERVALO_BINARY, std::ios::binary).read(programStart.data(), 40);
+    writeWholeFile(dir.file("cut"), programStart);
     ElfFixture foreignNote(true, false);
     foreignNote.addNote("GNU", 1, 0x00010001, 0x00030000);
     writeWholeFile(dir.file("foreign"), foreignNote.bytes());

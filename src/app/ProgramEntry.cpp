@@ -2,7 +2,10 @@
 
 #include <QApplication>
 #include <QTimer>
+#include <string>
+#include <vector>
 
+#include "app/TerminalCommands.h"
 #include "app/TerminationSignals.h"
 #include "app/Windows.h"
 #include "platform/ShortDateFormat.h"
@@ -13,6 +16,10 @@
 #include "views/main/TForm1.h"
 
 int runProgram(int argc, char** argv) {
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    if (isTerminalCommandLine(arguments)) {
+        return runTerminalCommands(arguments);
+    }
     SingleInstanceLock lock;
     if (!lock.acquire(ApplicationTitle)) {
         return 0;

@@ -1,5 +1,6 @@
 #pragma once
 
 // The program's life: the single-instance guard, the windows, the message loop. Returns the
-// process's exit code, 0 on every path.
+// process's exit code, 0 on every path of a window run; a command line of terminal commands
+// runs those instead, without a window.
 int runProgram(int argc, char** argv);

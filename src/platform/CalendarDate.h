@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+#include <string>
+#include <string_view>
+
 // A day of the proleptic Gregorian calendar, years 1 to 9999.
 struct CalendarDate {
     int year = 1;
@@ -7,8 +11,22 @@ struct CalendarDate {
     int day = 1;
 
     friend bool operator==(const CalendarDate&, const CalendarDate&) = default;
+    friend auto operator<=>(const CalendarDate&, const CalendarDate&) = default;
 };
 
 bool isLeapYear(int year);
+int daysInMonth(int year, int month);
 // Whether year, month and day name a real day (31/02 does not).
 bool isValidDate(int year, int month, int day);
+
+// The number of days from 1 January of year 1 to date.
+long dayNumber(const CalendarDate& date);
+// The day that lies days after (before, when negative) date.
+CalendarDate addDays(const CalendarDate& date, long days);
+// 0 for Monday up to 6 for Sunday.
+int weekdayIndex(const CalendarDate& date);
+
+// "YYYY-MM-DD".
+std::string isoDateText(const CalendarDate& date);
+// Reads exactly "YYYY-MM-DD" naming a real day; nothing otherwise.
+std::optional<CalendarDate> parseIsoDate(std::string_view text);

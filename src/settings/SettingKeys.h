@@ -24,6 +24,9 @@ inline constexpr const char* CheckAndExit = "CheckAndExit";
 inline constexpr const char* ShowMainMenu = "ShowMainMenu";
 inline constexpr const char* SortPrefer = "SortPrefer";
 inline constexpr const char* SubVersion = "SubVersion";
+// How many days ahead the load names the coming dates; 0 (the default) names none.
+inline constexpr const char* AlertDaysAhead = "AlertDaysAhead";
+inline constexpr int MaximumDaysAhead = 60;
 inline constexpr const char* Cats = "Cats";
 
 inline constexpr const char* StayOnTop = "fsStayOnTop";

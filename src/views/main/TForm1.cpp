@@ -111,6 +111,9 @@ void TForm1::buildMenus() {
     file->addSeparator();
     file->addAction(QStringLiteral("&Show in Notepad..."))->setEnabled(false);
     file->addSeparator();
+    Importcontacts1 = file->addAction(QStringLiteral("&Import contacts..."));
+    Exportcalendar1 = file->addAction(QStringLiteral("E&xport calendar..."));
+    file->addSeparator();
     Exit2 = file->addAction(QStringLiteral("E&xit"));
 
     QMenu* edit = MainMenu1->addMenu(QStringLiteral("&Edit"));
@@ -151,6 +154,10 @@ void TForm1::buildMenus() {
 void TForm1::wireCommands() {
     connect(SpeedButton1, &QToolButton::clicked, this, guarded([this] { SpeedButton1Click(); }));
     connect(Exit2, &QAction::triggered, this, guarded([this] { SpeedButton1Click(); }));
+    connect(Importcontacts1, &QAction::triggered, this,
+            guarded([this] { Importcontacts1Click(); }));
+    connect(Exportcalendar1, &QAction::triggered, this,
+            guarded([this] { Exportcalendar1Click(); }));
     connect(SpeedButton4, &QToolButton::clicked, this,
             guarded([this] { SpeedButton4Click(SpeedButton4); }));
     connect(AddDate1, &QAction::triggered, this, guarded([this] { SpeedButton4Click(AddDate1); }));

@@ -65,6 +65,8 @@ public:
     void SpeedButton4Click(QObject* sender);
     void SpeedButton5Click();
     void DeleteCurrentReminder();
+    void Importcontacts1Click();
+    void Exportcalendar1Click();
     // Runs the keyboard shortcuts; the key still reaches the focused control.
     void FormKeyDown(int virtualKey, bool ctrlHeld);
 
@@ -98,6 +100,8 @@ public:
     QAction* Personal1 = nullptr;
     QAction* AddDate1 = nullptr;
     QAction* Deletedate1 = nullptr;
+    QAction* Importcontacts1 = nullptr;
+    QAction* Exportcalendar1 = nullptr;
     QAction* Exit2 = nullptr;
 
 protected:

@@ -16,6 +16,8 @@
 #include "views/dialogs/DateMaskEdit.h"
 #include "views/dialogs/TFormAddItem.h"
 #include "views/main/ComboBoxItems.h"
+#include "views/main/ContactsAndCalendar.h"
+#include "views/main/DaysAheadNotice.h"
 #include "views/main/ReminderGrid.h"
 #include "views/main/TForm1.h"
 #include "views/main/logic/CategoryList.h"
@@ -65,6 +67,10 @@ void TForm1::LoadReminders(const std::string& filter) {
     }
     const AtExit showTable([this] { StringGrid1->refresh(); });
     loadReminders(m_reminderFile, DataDir, filter, m_table, hooks);
+    if (AlertEnabled && m_settings) {
+        StringGrid1->refresh();
+        showDaysAheadNotice(m_table, *m_settings);
+    }
 }
 
 void TForm1::CheckDateisToday(const std::string& dateText, const std::string& name) {
@@ -163,4 +169,14 @@ void TForm1::DeleteCurrentReminder() {
         strToInt(m_table.cell(ReminderTable::RecordNumber, StringGrid1->currentTableRow()));
     deleteReminderRecord(m_reminderFile, DataDir, recordNumber);
     LoadReminders(ComboBox1->currentText().toStdString());
+}
+
+void TForm1::Importcontacts1Click() {
+    if (importChosenContacts(this, programDirectory())) {
+        ComboBox1Change();
+    }
+}
+
+void TForm1::Exportcalendar1Click() {
+    exportChosenCalendar(this, programDirectory());
 }

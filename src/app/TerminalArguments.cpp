@@ -1,0 +1,111 @@
+#include "app/TerminalArguments.h"
+
+namespace {
+
+constexpr int MaximumDays = 366;
+
+struct Option {
+    std::string name;
+    std::optional<std::string> value;
+};
+
+Option splitOption(const std::string& argument) {
+    const std::size_t equals = argument.find('=');
+    if (equals == std::string::npos) {
+        return {argument, std::nullopt};
+    }
+    return {argument.substr(0, equals), argument.substr(equals + 1)};
+}
+
+int daysFrom(const std::string& text) {
+    const bool digitsOnly = !text.empty() && text.size() <= 3 &&
+                            text.find_first_not_of("0123456789") == std::string::npos;
+    if (!digitsOnly || std::stoi(text) > MaximumDays) {
+        throw UsageError("--upcoming takes a number of days from 0 to 366, not '" + text + "'");
+    }
+    return std::stoi(text);
+}
+
+const std::string& requiredValue(const Option& option) {
+    if (!option.value || option.value->empty()) {
+        throw UsageError(option.name + " needs a value: " + option.name + "=...");
+    }
+    return *option.value;
+}
+
+void refuseValue(const Option& option) {
+    if (option.value) {
+        throw UsageError(option.name + " takes no value");
+    }
+}
+
+}  // namespace
+
+TerminalArguments parseTerminalArguments(const std::vector<std::string>& arguments) {
+    TerminalArguments parsed;
+    std::optional<TerminalCommand> command;
+    bool help = false;
+    bool version = false;
+    auto setCommand = [&](TerminalCommand next) {
+        if (command) {
+            throw UsageError("give one command at a time");
+        }
+        command = next;
+    };
+    for (const std::string& argument : arguments) {
+        if (argument.rfind("--", 0) != 0) {
+            continue;
+        }
+        const Option option = splitOption(argument);
+        if (option.name == "--upcoming") {
+            setCommand(TerminalCommand::Upcoming);
+            parsed.days = option.value ? daysFrom(*option.value) : parsed.days;
+        } else if (option.name == "--today") {
+            parsed.today = parseIsoDate(requiredValue(option));
+            if (!parsed.today) {
+                throw UsageError("--today takes a date YYYY-MM-DD, not '" + *option.value + "'");
+            }
+        } else if (option.name == "--import-vcard") {
+            setCommand(TerminalCommand::ImportVCard);
+            parsed.file = requiredValue(option);
+        } else if (option.name == "--export-ical") {
+            setCommand(TerminalCommand::ExportICalendar);
+            parsed.file = requiredValue(option);
+        } else if (option.name == "--help") {
+            refuseValue(option);
+            help = true;
+        } else if (option.name == "--version") {
+            refuseValue(option);
+            version = true;
+        } else {
+            throw UsageError("unknown option '" + argument + "'");
+        }
+    }
+    if (help || version) {
+        parsed.command = help ? TerminalCommand::Help : TerminalCommand::Version;
+    } else if (!command) {
+        throw UsageError("--today needs a command such as --upcoming");
+    } else {
+        parsed.command = *command;
+    }
+    return parsed;
+}
+
+std::string terminalHelpText() {
+    return "Usage: tervalo [--today=YYYY-MM-DD] COMMAND\n"
+           "\n"
+           "Commands that run without a window or a display:\n"
+           "  --upcoming[=DAYS]     print the reminders of the next DAYS days (0 to 366,\n"
+           "                        default 7), soonest first, one a line: date, days until\n"
+           "                        it, name, age, category, separated by tabs; exit status\n"
+           "                        0 when a line was printed, 1 when none, 2 on an error\n"
+           "  --import-vcard=FILE   add the birthdays and anniversaries of a vCard file to\n"
+           "                        the reminders (not while Tervalo runs)\n"
+           "  --export-ical=FILE    write every reminder to an iCalendar file\n"
+           "  --today=YYYY-MM-DD    act as if that day were today\n"
+           "  --help                show this help\n"
+           "  --version             show the version\n"
+           "\n"
+           "Without these Tervalo opens its window; a first argument \"-cx\" turns\n"
+           "the check-and-exit mode off.\n";
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/CalendarDate.h"
+
+// A command line that is none of the terminal commands; the message says what is wrong.
+class UsageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+enum class TerminalCommand { Upcoming, ImportVCard, ExportICalendar, Help, Version };
+
+struct TerminalArguments {
+    TerminalCommand command = TerminalCommand::Help;
+    int days = 7;
+    std::optional<CalendarDate> today;
+    std::string file;
+};
+
+// Reads "--upcoming[=DAYS]", "--today=YYYY-MM-DD", "--import-vcard=FILE", "--export-ical=FILE",
+// "--help" and "--version"; "--help" and "--version" win over the rest, and one other command
+// is allowed. Arguments without "--" in front are left alone. Throws UsageError.
+TerminalArguments parseTerminalArguments(const std::vector<std::string>& arguments);
+
+// The text "--help" prints.
+std::string terminalHelpText();

@@ -1,0 +1,118 @@
+#include "app/TerminalCommands.h"
+
+#include <clocale>
+#include <ctime>
+#include <iostream>
+
+#include "app/TerminalArguments.h"
+#include "platform/Clock.h"
+#include "platform/ProgramPath.h"
+#include "platform/ShortDateFormat.h"
+#include "platform/SingleInstanceLock.h"
+#include "platform/desktop/DesktopServices.h"
+#include "platform/desktop/LocaleDateFormat.h"
+#include "store/CalendarExport.h"
+#include "store/ContactImport.h"
+#include "store/UpcomingDates.h"
+#include "store/UpcomingText.h"
+#include "views/dialogs/logic/DateMask.h"
+
+namespace {
+
+constexpr int Done = 0;
+constexpr int NothingFound = 1;
+constexpr int Failed = 2;
+
+class FixedClock : public Clock {
+public:
+    explicit FixedClock(const CalendarDate& day) : m_day(day) {}
+    CalendarDate today() const override { return m_day; }
+
+private:
+    CalendarDate m_day;
+};
+
+// Date texts are read and written as the running program reads and writes them.
+void useProgramDateFormat() {
+    std::setlocale(LC_ALL, "");
+    ShortDateFormat format = localeShortDateFormat();
+    format.format = normalizeShortDateFormat(format.format);
+    shortDateFormat() = format;
+}
+
+int printUpcoming(int days) {
+    const CalendarDate today = currentClock().today();
+    const auto upcoming = upcomingDates(readReminderDates(programDirectory()), today, 0, days);
+    for (const UpcomingDate& date : upcoming) {
+        std::cout << terminalLine(date);
+    }
+    return upcoming.empty() ? NothingFound : Done;
+}
+
+int importVCard(const std::string& path) {
+    // The running program holds the reminder file open and would not see the new records.
+    SingleInstanceLock lock;
+    if (!lock.acquire(ApplicationTitle)) {
+        std::cerr << "tervalo: Tervalo is running; close it first, it holds the reminder file\n";
+        return Failed;
+    }
+    std::cout << importSummary(importVCardFile(path, programDirectory())) << '\n';
+    return Done;
+}
+
+int exportICalendar(const std::string& path) {
+    const std::size_t count =
+        exportCalendarFile(path, programDirectory(), TERVALO_VERSION, std::time(nullptr));
+    std::cout << count << (count == 1 ? " reminder" : " reminders") << " written to " << path
+              << '\n';
+    return Done;
+}
+
+int run(const TerminalArguments& arguments) {
+    switch (arguments.command) {
+        case TerminalCommand::Help:
+            std::cout << terminalHelpText();
+            return Done;
+        case TerminalCommand::Version:
+            std::cout << "tervalo " << TERVALO_VERSION << '\n';
+            return Done;
+        case TerminalCommand::Upcoming:
+            return printUpcoming(arguments.days);
+        case TerminalCommand::ImportVCard:
+            return importVCard(arguments.file);
+        case TerminalCommand::ExportICalendar:
+            return exportICalendar(arguments.file);
+    }
+    return Failed;
+}
+
+}  // namespace
+
+bool isTerminalCommandLine(const std::vector<std::string>& arguments) {
+    for (const std::string& argument : arguments) {
+        if (argument.rfind("--", 0) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+int runTerminalCommands(const std::vector<std::string>& arguments) {
+    try {
+        const TerminalArguments parsed = parseTerminalArguments(arguments);
+        useProgramDateFormat();
+        std::optional<FixedClock> pretendedDay;
+        if (parsed.today) {
+            installClock(&pretendedDay.emplace(*parsed.today));
+        }
+        const int status = run(parsed);
+        installClock(nullptr);
+        return status;
+    } catch (const UsageError& error) {
+        std::cerr << "tervalo: " << error.what() << "\nTry 'tervalo --help'.\n";
+    } catch (const std::exception& error) {
+        std::cerr << "tervalo: " << error.what() << '\n';
+    }
+    installClock(nullptr);
+    return Failed;
+}

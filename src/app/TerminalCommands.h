@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// The commands that run from a terminal without a display: any argument that starts with "--"
+// makes the run one of these, and no window or other GUI object is created.
+bool isTerminalCommandLine(const std::vector<std::string>& arguments);
+
+// Runs the command line (the arguments after the program's name) and returns the exit status:
+// 0 done, 1 "--upcoming" found nothing, 2 an error (its message on standard error).
+int runTerminalCommands(const std::vector<std::string>& arguments);

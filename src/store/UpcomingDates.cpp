@@ -1,0 +1,48 @@
+#include "store/UpcomingDates.h"
+
+#include <algorithm>
+
+#include <unistd.h>
+
+#include "store/Anniversary.h"
+#include "store/ReminderLoader.h"
+
+std::vector<ReminderDate> reminderDatesOf(const ReminderTable& table) {
+    std::vector<ReminderDate> reminders;
+    for (int row = 1; row < table.rowCount(); ++row) {
+        const auto date = parseIsoDate(table.cell(ReminderTable::FullDateKey, row));
+        if (date) {
+            reminders.push_back({table.cell(ReminderTable::Name, row), *date,
+                                 table.cell(ReminderTable::Category, row)});
+        }
+    }
+    return reminders;
+}
+
+std::vector<ReminderDate> readReminderDates(const std::string& dataDir) {
+    if (::access((dataDir + ReminderFileName).c_str(), F_OK) != 0) {
+        return {};
+    }
+    ReminderFile file;
+    ReminderTable table;
+    loadReminders(file, dataDir, AllCategories, table, LoadHooks{});
+    file.close();
+    return reminderDatesOf(table);
+}
+
+std::vector<UpcomingDate> upcomingDates(const std::vector<ReminderDate>& reminders,
+                                        const CalendarDate& today, int firstDay, int lastDay) {
+    std::vector<UpcomingDate> upcoming;
+    for (const ReminderDate& reminder : reminders) {
+        const CalendarDate occurrence = nextOccurrence(reminder.date, today);
+        const long days = daysBetween(today, occurrence);
+        if (days >= firstDay && days <= lastDay) {
+            upcoming.push_back({occurrence, days, reminder.name,
+                                yearsCompleted(reminder.date, occurrence), reminder.category});
+        }
+    }
+    std::stable_sort(
+        upcoming.begin(), upcoming.end(),
+        [](const UpcomingDate& a, const UpcomingDate& b) { return a.daysAway < b.daysAway; });
+    return upcoming;
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/CalendarDate.h"
+#include "store/ReminderTable.h"
+
+// A reminder as the coming-dates list and the calendar export see it.
+struct ReminderDate {
+    std::string name;
+    CalendarDate date;
+    std::string category;
+};
+
+// One coming occurrence of a reminder.
+struct UpcomingDate {
+    CalendarDate occurrence;
+    long daysAway = 0;
+    std::string name;
+    // The age (years completed) the day brings; nothing where the year is unknown.
+    std::optional<int> age;
+    std::string category;
+};
+
+// The reminders of the table's data rows, in row order (the empty row of an empty table left out).
+std::vector<ReminderDate> reminderDatesOf(const ReminderTable& table);
+
+// Every reminder of dataDir + "Tervalo.DAT" in file order; none when the file is missing, which
+// is not created. Throws as the load does.
+std::vector<ReminderDate> readReminderDates(const std::string& dataDir);
+
+// The reminders whose next occurrence lies from firstDay to lastDay days after today, soonest
+// first; reminders on the same day keep their order.
+std::vector<UpcomingDate> upcomingDates(const std::vector<ReminderDate>& reminders,
+                                        const CalendarDate& today, int firstDay, int lastDay);

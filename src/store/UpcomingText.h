@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "store/UpcomingDates.h"
+
+// A coming date as a terminal line: the day "YYYY-MM-DD", the days until it, the name, the age
+// (empty where unknown) and the category, tab-separated, ending in a line feed.
+std::string terminalLine(const UpcomingDate& upcoming);
+
+// A date pattern with its year and the separator beside it left out: "dd/MM/yyyy" -> "dd/MM",
+// "yyyy-MM-dd" -> "MM-dd".
+std::string dayMonthPattern(const std::string& format);
+
+// "Anna Smith, 57, on Sat 16/01 (in 3 days)"; the age only where it is known.
+std::string noticeLine(const UpcomingDate& upcoming, const std::string& dayMonth, char separator);
+
+// The days-ahead notice: a heading, then one line per coming date; lines broken by carriage
+// returns as the message boxes show them.
+std::string noticeMessage(const std::vector<UpcomingDate>& upcoming, int daysAhead,
+                          const std::string& dayMonth, char separator);

@@ -1,0 +1,314 @@
+#include "store/VCardReader.h"
+
+#include <cctype>
+
+#include "platform/CalendarDate.h"
+#include "store/ReminderTable.h"
+#include "store/TextEncoding.h"
+
+namespace {
+
+// A content line: NAME;PARAM=VALUE;...:value, the group in front of the name dropped.
+struct ContentLine {
+    std::string name;  // upper case
+    bool quotedPrintable = false;
+    bool singleByteCharset = false;
+    bool textValue = false;  // VALUE=text: a date given as free text
+    std::string value;
+};
+
+std::string upper(std::string_view text) {
+    std::string out(text);
+    for (char& c : out) {
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    }
+    return out;
+}
+
+bool startsWith(std::string_view text, std::string_view prefix) {
+    return text.substr(0, prefix.size()) == prefix;
+}
+
+// Where the name and parameters end: the first ":" outside double quotes.
+std::size_t valueColon(std::string_view line) {
+    bool quoted = false;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if (line[i] == '"') {
+            quoted = !quoted;
+        } else if (line[i] == ':' && !quoted) {
+            return i;
+        }
+    }
+    return std::string_view::npos;
+}
+
+bool isQuotedPrintableHead(std::string_view line) {
+    const std::size_t colon = valueColon(line);
+    return upper(line.substr(0, colon)).find("QUOTED-PRINTABLE") != std::string::npos;
+}
+
+// Physical lines joined into logical ones: a line that starts with a blank continues the one
+// before; so does every line after a quoted-printable line that ends in "=" (a soft break).
+std::vector<std::string> unfoldedLines(std::string_view text) {
+    std::vector<std::string> lines;
+    bool softBreak = false;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) {
+            end = text.size();
+        }
+        std::string_view line = text.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r') {
+            line.remove_suffix(1);
+        }
+        start = end + 1;
+        if (softBreak) {
+            lines.back().pop_back();
+            lines.back() += line;
+        } else if (!lines.empty() && !line.empty() && (line[0] == ' ' || line[0] == '\t')) {
+            lines.back() += line.substr(1);
+        } else {
+            lines.emplace_back(line);
+        }
+        softBreak = !lines.empty() && !lines.back().empty() && lines.back().back() == '=' &&
+                    isQuotedPrintableHead(lines.back());
+    }
+    return lines;
+}
+
+// The pieces of text separated by an unquoted, unescaped delimiter.
+std::vector<std::string> splitOn(std::string_view text, char delimiter) {
+    std::vector<std::string> pieces(1);
+    bool quoted = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\\' && i + 1 < text.size()) {
+            pieces.back() += text.substr(i, 2);
+            ++i;
+            continue;
+        }
+        if (c == '"') {
+            quoted = !quoted;
+        }
+        if (c == delimiter && !quoted) {
+            pieces.emplace_back();
+        } else {
+            pieces.back() += c;
+        }
+    }
+    return pieces;
+}
+
+void applyParameter(ContentLine& line, const std::string& parameter) {
+    const std::size_t equals = parameter.find('=');
+    const std::string key = upper(parameter.substr(0, equals));
+    const std::string value =
+        equals == std::string::npos ? key : upper(parameter.substr(equals + 1));
+    if (value == "QUOTED-PRINTABLE") {
+        line.quotedPrintable = true;
+    } else if (key == "CHARSET") {
+        line.singleByteCharset = value != "UTF-8" && value != "\"UTF-8\"";
+    } else if (key == "VALUE") {
+        line.textValue = value == "TEXT";
+    }
+}
+
+std::optional<ContentLine> parseContentLine(const std::string& text) {
+    const std::size_t colon = valueColon(text);
+    if (colon == std::string::npos) {
+        return std::nullopt;
+    }
+    const std::vector<std::string> head = splitOn(std::string_view(text).substr(0, colon), ';');
+    ContentLine line;
+    const std::size_t dot = head[0].rfind('.');
+    line.name = upper(dot == std::string::npos ? head[0] : head[0].substr(dot + 1));
+    for (std::size_t i = 1; i < head.size(); ++i) {
+        applyParameter(line, head[i]);
+    }
+    line.value = text.substr(colon + 1);
+    return line;
+}
+
+int hexValue(char c) {
+    if (c >= '0' && c <= '9') {
+        return c - '0';
+    }
+    const char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return letter >= 'A' && letter <= 'F' ? letter - 'A' + 10 : -1;
+}
+
+std::string decodeQuotedPrintable(std::string_view text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '=' && i + 2 < text.size() && hexValue(text[i + 1]) >= 0 &&
+            hexValue(text[i + 2]) >= 0) {
+            out += static_cast<char>(hexValue(text[i + 1]) * 16 + hexValue(text[i + 2]));
+            i += 2;
+        } else if (!(text[i] == '=' && i + 1 == text.size())) {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
+// "\," "\;" "\\" as the character; "\n" and any control character as a blank.
+std::string unescaped(std::string_view text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (c == '\\' && i + 1 < text.size()) {
+            c = text[++i];
+            if (c == 'n' || c == 'N') {
+                c = ' ';
+            }
+        }
+        out += static_cast<unsigned char>(c) < ' ' ? ' ' : c;
+    }
+    return out;
+}
+
+// The value's bytes as UTF-8, before unescaping.
+std::string decodedBytes(const ContentLine& line) {
+    const std::string bytes = line.quotedPrintable ? decodeQuotedPrintable(line.value) : line.value;
+    return line.singleByteCharset ? windows1252ToUtf8(bytes) : storedTextToUtf8(bytes);
+}
+
+// N is family;given;additional;prefixes;suffixes; a name reads given, additional and family
+// names, without titles.
+std::string nameFromParts(const ContentLine& line) {
+    const std::vector<std::string> parts = splitOn(decodedBytes(line), ';');
+    std::string name;
+    for (const std::size_t index : {1u, 2u, 0u}) {
+        const std::string part = index < parts.size() ? trimmed(unescaped(parts[index])) : "";
+        if (!part.empty()) {
+            name += (name.empty() ? "" : " ") + part;
+        }
+    }
+    return name;
+}
+
+bool isAnniversary(const std::string& name) {
+    return name == "ANNIVERSARY" || name == "X-ANNIVERSARY" || name == "X-EVOLUTION-ANNIVERSARY";
+}
+
+std::optional<int> digits(std::string_view text) {
+    int value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9') {
+            return std::nullopt;
+        }
+        value = value * 10 + (c - '0');
+    }
+    return text.empty() ? std::nullopt : std::optional<int>(value);
+}
+
+// One card between BEGIN:VCARD and END:VCARD.
+class CardReader {
+public:
+    void take(const ContentLine& line) {
+        if (line.name == "FN") {
+            m_formattedName = trimmed(unescaped(decodedBytes(line)));
+        } else if (line.name == "N") {
+            m_nameFromParts = nameFromParts(line);
+        } else if (line.name == "BDAY" || isAnniversary(line.name)) {
+            takeDate(line);
+        }
+    }
+
+    void finish(ContactCards& cards) const {
+        const std::string name = m_formattedName.empty() ? m_nameFromParts : m_formattedName;
+        if (m_unreadable || (!m_days.empty() && name.empty())) {
+            ++cards.unreadableCards;
+            return;
+        }
+        if (m_days.empty()) {
+            ++cards.cardsWithoutDate;
+            return;
+        }
+        for (const auto& [day, anniversary] : m_days) {
+            cards.dates.push_back({name, day, anniversary});
+        }
+    }
+
+private:
+    void takeDate(const ContentLine& line) {
+        const std::string value = trimmed(decodedBytes(line));
+        if (value.empty()) {
+            return;
+        }
+        const auto day = line.textValue ? std::nullopt : parseContactDay(value);
+        if (!day) {
+            m_unreadable = true;
+            return;
+        }
+        m_days.emplace_back(*day, line.name != "BDAY");
+    }
+
+    std::string m_formattedName;
+    std::string m_nameFromParts;
+    std::vector<std::pair<ContactDay, bool>> m_days;
+    bool m_unreadable = false;
+};
+
+}  // namespace
+
+std::optional<ContactDay> parseContactDay(std::string_view value) {
+    value = value.substr(0, value.find_first_of("Tt"));
+    std::optional<int> year;
+    std::string monthDay;
+    if (startsWith(value, "--")) {
+        monthDay = value.substr(2);
+    } else if (value.size() == 10 && value[4] == '-' && value[7] == '-') {
+        year = digits(value.substr(0, 4));
+        monthDay = std::string(value.substr(5, 2)) + std::string(value.substr(8, 2));
+    } else if (value.size() == 8) {
+        year = digits(value.substr(0, 4));
+        monthDay = value.substr(4);
+    } else {
+        return std::nullopt;
+    }
+    if (monthDay.size() == 5 && monthDay[2] == '-') {
+        monthDay.erase(2, 1);
+    }
+    const auto month = monthDay.size() == 4 ? digits(monthDay.substr(0, 2)) : std::nullopt;
+    const auto day = monthDay.size() == 4 ? digits(monthDay.substr(2, 2)) : std::nullopt;
+    if ((!year && !startsWith(value, "--")) || !month || !day) {
+        return std::nullopt;
+    }
+    // Without a year, any day that some year has (29 February included) is a day.
+    if (!isValidDate(year.value_or(2000), *month, *day)) {
+        return std::nullopt;
+    }
+    return ContactDay{year, *month, *day};
+}
+
+ContactCards readVCards(std::string_view text) {
+    ContactCards cards;
+    std::optional<CardReader> card;
+    int nesting = 0;
+    for (const std::string& logicalLine : unfoldedLines(text)) {
+        const auto line = parseContentLine(logicalLine);
+        if (!line) {
+            continue;
+        }
+        const std::string value = upper(trimmed(line->value));
+        if (line->name == "BEGIN" && value == "VCARD") {
+            // A card inside a card (a 2.1 AGENT) belongs to the outer one and is not read.
+            if (nesting++ == 0) {
+                card.emplace();
+            }
+        } else if (line->name == "END" && value == "VCARD" && nesting > 0) {
+            if (--nesting == 0) {
+                card->finish(cards);
+                card.reset();
+            }
+        } else if (card && nesting == 1) {
+            card->take(*line);
+        }
+    }
+    if (card) {
+        ++cards.unreadableCards;
+    }
+    return cards;
+}

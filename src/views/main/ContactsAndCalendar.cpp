@@ -1,0 +1,59 @@
+#include "views/main/ContactsAndCalendar.h"
+
+#include <QFileDialog>
+#include <ctime>
+#include <optional>
+
+#include "platform/desktop/DesktopServices.h"
+#include "store/CalendarExport.h"
+#include "store/ContactImport.h"
+
+namespace {
+
+// The file the user picks, or nothing when the dialog is cancelled. The dialog is Qt's own, so
+// that it runs through the modal runner like every other dialog.
+std::optional<std::string> chooseFile(QWidget* parent, const QString& caption,
+                                      const QString& filter, QFileDialog::AcceptMode mode) {
+    QFileDialog dialog(parent, caption, QString(), filter);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
+                                                       : QFileDialog::AnyFile);
+    if (mode == QFileDialog::AcceptSave) {
+        dialog.setDefaultSuffix(QStringLiteral("ics"));
+    }
+    if (modalRunner().run(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return std::nullopt;
+    }
+    return dialog.selectedFiles().constFirst().toStdString();
+}
+
+void inform(const std::string& text) {
+    messageBoxes().show({MessageKind::Information, text, {MessageButton::Ok}, {}});
+}
+
+}  // namespace
+
+bool importChosenContacts(QWidget* parent, const std::string& dataDir) {
+    const auto path = chooseFile(parent, QStringLiteral("Import contacts"),
+                                 QStringLiteral("vCard files (*.vcf *.vcard);;All files (*)"),
+                                 QFileDialog::AcceptOpen);
+    if (!path) {
+        return false;
+    }
+    inform(importSummary(importVCardFile(*path, dataDir)));
+    return true;
+}
+
+void exportChosenCalendar(QWidget* parent, const std::string& dataDir) {
+    const auto path = chooseFile(parent, QStringLiteral("Export calendar"),
+                                 QStringLiteral("iCalendar files (*.ics);;All files (*)"),
+                                 QFileDialog::AcceptSave);
+    if (!path) {
+        return;
+    }
+    const std::size_t count =
+        exportCalendarFile(*path, dataDir, TERVALO_VERSION, std::time(nullptr));
+    inform(std::to_string(count) + (count == 1 ? " reminder" : " reminders") + " written to " +
+           *path);
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+class ReminderTable;
+class SettingsFile;
+
+// After a load's alerts for today: one message box naming the shown reminders of the next
+// "AlertDaysAhead" days (tomorrow on), soonest first. Nothing when the setting is 0 or no date
+// falls in those days.
+void showDaysAheadNotice(const ReminderTable& table, const SettingsFile& settings);

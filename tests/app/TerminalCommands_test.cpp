@@ -1,0 +1,271 @@
+// The terminal commands of the built program, run as a terminal user runs them: no display, and
+// a GUI platform that would end the process at once if anything created a GUI application.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "store/RecordBytes.h"
+#include "support/TempDir.h"
+
+extern char** environ;
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr auto RunDeadline = 30s;
+
+struct Finished {
+    int status = -1;  // the exit status; -1 when killed or too slow
+    std::string out;
+    std::string err;
+};
+
+std::vector<char*> pointersTo(std::vector<std::string>& texts) {
+    std::vector<char*> pointers;
+    for (std::string& text : texts) {
+        pointers.push_back(text.data());
+    }
+    pointers.push_back(nullptr);
+    return pointers;
+}
+
+// Runs program to its end (killing it after RunDeadline) with standard output and error kept apart.
+Finished runToEnd(std::vector<std::string> argv, std::vector<std::string> environment,
+                  const TempDir& scratch) {
+    const std::string outPath = scratch.file("stdout.txt");
+    const std::string errPath = scratch.file("stderr.txt");
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outPath.c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errPath.c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    std::vector<char*> args = pointersTo(argv);
+    std::vector<char*> envp = pointersTo(environment);
+    pid_t pid = -1;
+    const int error =
+        posix_spawn(&pid, argv[0].c_str(), &actions, nullptr, args.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    Finished finished;
+    if (error != 0) {
+        finished.err = "posix_spawn failed";
+        return finished;
+    }
+    int status = 0;
+    const auto deadline = std::chrono::steady_clock::now() + RunDeadline;
+    while (::waitpid(pid, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, &status, 0);
+            break;
+        }
+        std::this_thread::sleep_for(10ms);
+    }
+    finished.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    finished.out = readWholeFile(outPath);
+    finished.err = readWholeFile(errPath);
+    return finished;
+}
+
+class TerminalCommandsTest : public testing::Test {
+protected:
+    TerminalCommandsTest() { std::filesystem::copy_file(TERVALO_BINARY, m_program); }
+
+    Finished run(const std::vector<std::string>& arguments,
+                 const std::string& locale = "en_GB.UTF-8") const {
+        std::vector<std::string> argv{m_program};
+        argv.insert(argv.end(), arguments.begin(), arguments.end());
+        std::vector<std::string> environment{
+            "QT_QPA_PLATFORM=xcb", "LC_ALL=" + locale,
+            "XDG_RUNTIME_DIR=" + m_lockFolder.path().substr(0, m_lockFolder.path().size() - 1)};
+        for (const char* name : {"HOME", "PATH", "TZ", "ASAN_OPTIONS", "UBSAN_OPTIONS"}) {
+            if (const char* value = std::getenv(name)) {
+                environment.push_back(std::string(name) + "=" + value);
+            }
+        }
+        return runToEnd(argv, environment, m_lockFolder);
+    }
+
+    void writeReminders(const std::vector<std::pair<std::string, std::string>>& reminders) const {
+        std::string bytes;
+        for (const auto& [name, dateInfo] : reminders) {
+            bytes += recordBytes(name, dateInfo);
+        }
+        writeWholeFile(remindersPath(), bytes);
+    }
+
+    std::string remindersPath() const { return m_folder.file("Tervalo.DAT"); }
+
+    TempDir m_folder;
+    TempDir m_lockFolder;
+
+private:
+    const std::string m_program = m_folder.file("tervalo");
+};
+
+const std::vector<std::pair<std::string, std::string>> SomeReminders{
+    {"New Year", "01/01/2000|18|All"},
+    {"Anna Smith", "30/12/1969|09|Personal"},
+    {"Leap", "29/02/2000|18|Family"},
+    {"Yesterday", "29/12/1980|18|Personal"},
+};
+
+TEST_F(TerminalCommandsTest, UpcomingPrintsTheComingDatesSoonestFirst) {
+    writeReminders(SomeReminders);
+    const Finished week = run({"--today=2026-12-30", "--upcoming"});
+    EXPECT_EQ(week.status, 0) << week.err;
+    EXPECT_EQ(week.out,
+              "2026-12-30\t0\tAnna Smith\t57\tPersonal\n2027-01-01\t2\tNew Year\t27\tAll\n");
+    EXPECT_EQ(week.err, "");
+
+    const Finished today = run({"--upcoming=0", "--today=2026-12-30"});
+    EXPECT_EQ(today.status, 0);
+    EXPECT_EQ(today.out, "2026-12-30\t0\tAnna Smith\t57\tPersonal\n");
+
+    const Finished year = run({"--today=2026-12-30", "--upcoming=366"});
+    EXPECT_EQ(year.status, 0);
+    EXPECT_EQ(year.out,
+              "2026-12-30\t0\tAnna Smith\t57\tPersonal\n2027-01-01\t2\tNew Year\t27\tAll\n"
+              "2027-02-28\t60\tLeap\t27\tFamily\n2027-12-29\t364\tYesterday\t47\tPersonal\n");
+}
+
+TEST_F(TerminalCommandsTest, UpcomingWithNothingToShowEndsWithStatusOne) {
+    const Finished noFile = run({"--today=2026-12-30", "--upcoming"});
+    EXPECT_EQ(noFile.status, 1) << noFile.err;
+    EXPECT_EQ(noFile.out, "");
+    EXPECT_FALSE(fileExists(remindersPath())) << "a look-up created the reminder file";
+
+    writeReminders(SomeReminders);
+    const Finished none = run({"--today=2026-12-31", "--upcoming=0"});
+    EXPECT_EQ(none.status, 1);
+    EXPECT_EQ(none.out, "");
+}
+
+TEST_F(TerminalCommandsTest, DatesAreReadInTheLocalesOrderAsTheWindowReadsThem) {
+    writeReminders({{"Month first", "01/02/1990|18|All"}});
+    EXPECT_EQ(run({"--today=2026-01-01", "--upcoming=366"}).out,
+              "2026-02-01\t31\tMonth first\t36\tAll\n");
+    EXPECT_EQ(run({"--today=2026-01-01", "--upcoming=366"}, "en_US.UTF-8").out,
+              "2026-01-02\t1\tMonth first\t36\tAll\n");
+}
+
+TEST_F(TerminalCommandsTest, ErrorsEndWithStatusTwoAndAMessage) {
+    writeReminders(SomeReminders);
+    for (const std::vector<std::string>& arguments :
+         std::vector<std::vector<std::string>>{{"--upcoming=367"},
+                                               {"--upcoming=-1"},
+                                               {"--upcoming=seven"},
+                                               {"--upcoming="},
+                                               {"--today=2026-02-30", "--upcoming"},
+                                               {"--today=2026-12-30"},
+                                               {"--upcoming", "--export-ical=x.ics"},
+                                               {"--import-vcard"},
+                                               {"--upcomming"}}) {
+        const Finished finished = run(arguments);
+        EXPECT_EQ(finished.status, 2) << arguments.front();
+        EXPECT_EQ(finished.out, "") << arguments.front();
+        EXPECT_NE(finished.err, "") << arguments.front();
+    }
+    writeReminders({{"Broken", "31/02/1970|18|All"}});
+    const Finished broken = run({"--upcoming"});
+    EXPECT_EQ(broken.status, 2);
+    EXPECT_EQ(broken.err, "tervalo: '31/02/1970' is not a valid date\n");
+}
+
+TEST_F(TerminalCommandsTest, VersionAndHelp) {
+    const Finished version = run({"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, "tervalo 1.1.3.0\n");
+    const Finished help = run({"--help"});
+    EXPECT_EQ(help.status, 0);
+    for (const char* command : {"--upcoming[=DAYS]", "--import-vcard=FILE", "--export-ical=FILE",
+                                "--today=YYYY-MM-DD", "--version"}) {
+        EXPECT_NE(help.out.find(command), std::string::npos) << command;
+    }
+}
+
+TEST_F(TerminalCommandsTest, ImportAddsTheContactsOnceAndRefusesWhileTervaloRuns) {
+    writeReminders({{"Old", "01/01/1950|04|Work"}});
+    writeWholeFile(m_folder.file("contacts.vcf"),
+                   "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Anna Smith\r\nBDAY:1969-12-31\r\n"
+                   "X-ANNIVERSARY:19950102\r\nEND:VCARD\r\n"
+                   "BEGIN:VCARD\r\nVERSION:4.0\r\nFN:Bob\r\nBDAY:--0101\r\nEND:VCARD\r\n"
+                   "BEGIN:VCARD\r\nVERSION:4.0\r\nFN:Bad\r\nBDAY:1990-02-30\r\nEND:VCARD\r\n");
+    const std::string importArgument = "--import-vcard=" + m_folder.file("contacts.vcf");
+
+    const Finished first = run({importArgument});
+    EXPECT_EQ(first.status, 0) << first.err;
+    EXPECT_EQ(first.out, "3 reminders added, 0 already present, 1 unreadable card skipped.\n");
+    const Finished upcoming = run({"--today=2026-12-30", "--upcoming=7"});
+    EXPECT_EQ(upcoming.out,
+              "2026-12-31\t1\tAnna Smith\t57\tPersonal\n2027-01-01\t2\tOld\t77\tWork\n"
+              "2027-01-01\t2\tBob\t\tPersonal\n"
+              "2027-01-02\t3\tAnna Smith (anniversary)\t32\tPersonal\n");
+
+    const Finished again = run({importArgument});
+    EXPECT_EQ(again.out, "0 reminders added, 3 already present, 1 unreadable card skipped.\n");
+
+    const std::string before = readWholeFile(remindersPath());
+    const std::string lockPath = m_lockFolder.file("Tervalo.lock");
+    const int lock = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    ASSERT_EQ(::flock(lock, LOCK_EX | LOCK_NB), 0);
+    const Finished refused = run({importArgument});
+    ::close(lock);
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_NE(refused.err.find("Tervalo is running"), std::string::npos) << refused.err;
+    EXPECT_EQ(readWholeFile(remindersPath()), before);
+}
+
+TEST_F(TerminalCommandsTest, TheExportReadsBackInACalendarLibrary) {
+    writeReminders({{"Anna Smith", "30/12/1969|09|Personal"},
+                    {"Leap", "29/02/2000|18|Family"},
+                    {"Caf\xC3\xA9 \"opening\"; " + std::string(30, 'x'), "01/03/2010|18|Work"}});
+    const std::string calendar = m_folder.file("out.ics");
+    const Finished exported = run({"--export-ical=" + calendar});
+    ASSERT_EQ(exported.status, 0) << exported.err;
+    EXPECT_EQ(exported.out, "3 reminders written to " + calendar + "\n");
+
+    const Finished parsed =
+        runToEnd({"/usr/bin/python3", TERVALO_TEST_SOURCE_DIR "/app/ical_occurrences.py", calendar,
+                  "2026-12-30", "3"},
+                 {"PATH=/usr/bin:/bin"}, m_lockFolder);
+    ASSERT_EQ(parsed.status, 0) << parsed.err;
+    std::vector<std::string> lines;
+    for (std::size_t start = 0; start < parsed.out.size();) {
+        const std::size_t end = parsed.out.find('\n', start);
+        const std::string line = parsed.out.substr(start, end - start);
+        // Leave out the UID column, which has a test of its own.
+        const std::size_t uidStart = line.find('\t', line.find('\t') + 1);
+        const std::size_t uidEnd = line.find('\t', uidStart + 1);
+        lines.push_back(line.substr(0, uidStart) + line.substr(uidEnd));
+        start = end + 1;
+    }
+    EXPECT_EQ(lines,
+              (std::vector<std::string>{"Anna Smith\tPersonal\t2026-12-30,2027-12-30,2028-12-30",
+                                        "Leap\tFamily\t2027-02-28,2028-02-29,2029-02-28",
+                                        "Caf\xC3\xA9 \"opening\"; " + std::string(30, 'x') +
+                                            "\tWork\t2027-03-01,2028-03-01,2029-03-01"}));
+    // Exporting again gives the same events.
+    const std::string first = readWholeFile(calendar);
+    run({"--export-ical=" + calendar});
+    EXPECT_EQ(runToEnd({"/usr/bin/python3", TERVALO_TEST_SOURCE_DIR "/app/ical_occurrences.py",
+                        calendar, "2026-12-30", "3"},
+                       {"PATH=/usr/bin:/bin"}, m_lockFolder)
+                  .out,
+              parsed.out);
+}
+
+}  // namespace

@@ -1,0 +1,82 @@
+#include "store/UpcomingDates.h"
+
+#include <gtest/gtest.h>
+
+#include "store/Anniversary.h"
+#include "store/UpcomingText.h"
+
+namespace {
+
+const CalendarDate Today{2026, 12, 30};
+
+const std::vector<ReminderDate> Reminders{
+    {"New Year", {2000, 1, 1}, "All"},             // in 2 days
+    {"Anna Smith", {1969, 12, 30}, "Personal"},    // today
+    {"Leap", {2000, 2, 29}, "Family"},             // 28/02/2027, in 60 days
+    {"Yesterday", {1980, 12, 29}, "Personal"},     // in 364 days
+    {"No year", {UnknownYear, 1, 1}, "Personal"},  // in 2 days, after "New Year"
+};
+
+std::vector<std::string> namesOf(const std::vector<UpcomingDate>& upcoming) {
+    std::vector<std::string> names;
+    for (const UpcomingDate& date : upcoming) {
+        names.push_back(date.name);
+    }
+    return names;
+}
+
+TEST(UpcomingDatesTest, SoonestFirstWithinTheWindow) {
+    using Names = std::vector<std::string>;
+    EXPECT_EQ(namesOf(upcomingDates(Reminders, Today, 0, 0)), Names{"Anna Smith"});
+    EXPECT_EQ(namesOf(upcomingDates(Reminders, Today, 0, 7)),
+              (Names{"Anna Smith", "New Year", "No year"}));
+    // The notice's window starts tomorrow.
+    EXPECT_EQ(namesOf(upcomingDates(Reminders, Today, 1, 60)),
+              (Names{"New Year", "No year", "Leap"}));
+    EXPECT_EQ(namesOf(upcomingDates(Reminders, Today, 1, 59)), (Names{"New Year", "No year"}));
+    EXPECT_EQ(namesOf(upcomingDates(Reminders, Today, 0, 366)),
+              (Names{"Anna Smith", "New Year", "No year", "Leap", "Yesterday"}));
+    EXPECT_EQ(namesOf(upcomingDates(Reminders, Today, 0, 363)),
+              (Names{"Anna Smith", "New Year", "No year", "Leap"}));
+}
+
+TEST(UpcomingDatesTest, LinesForTheTerminal) {
+    const auto upcoming = upcomingDates(Reminders, Today, 0, 366);
+    ASSERT_EQ(upcoming.size(), 5u);
+    EXPECT_EQ(terminalLine(upcoming[0]), "2026-12-30\t0\tAnna Smith\t57\tPersonal\n");
+    EXPECT_EQ(terminalLine(upcoming[2]), "2027-01-01\t2\tNo year\t\tPersonal\n");
+    EXPECT_EQ(terminalLine(upcoming[3]), "2027-02-28\t60\tLeap\t27\tFamily\n");
+}
+
+TEST(UpcomingDatesTest, DayAndMonthPatternsLeaveTheYearOut) {
+    EXPECT_EQ(dayMonthPattern("dd/MM/yyyy"), "dd/MM");
+    EXPECT_EQ(dayMonthPattern("MM/dd/yyyy"), "MM/dd");
+    EXPECT_EQ(dayMonthPattern("yyyy-MM-dd"), "MM-dd");
+    EXPECT_EQ(dayMonthPattern("dd.MM.yyyy"), "dd.MM");
+}
+
+TEST(UpcomingDatesTest, TheNoticeNamesEachDateWithItsDayAndAge) {
+    const auto upcoming = upcomingDates(Reminders, Today, 1, 60);
+    EXPECT_EQ(noticeMessage(upcoming, 60, "dd/MM", '/'),
+              "Coming up in the next 60 days:\r"
+              "\rNew Year, 27, on Fri 01/01 (in 2 days)"
+              "\rNo year on Fri 01/01 (in 2 days)"
+              "\rLeap, 27, on Sun 28/02 (in 60 days)");
+    const UpcomingDate tomorrow{{2027, 1, 16}, 1, "Anna Smith", 58, "Personal"};
+    EXPECT_EQ(noticeLine(tomorrow, "MM-dd", '.'), "Anna Smith, 58, on Sat 01-16 (in 1 day)");
+}
+
+TEST(UpcomingDatesTest, TheTableGivesItsRowsWithoutTheEmptyOne) {
+    ReminderTable table;
+    EXPECT_TRUE(reminderDatesOf(table).empty());
+    table.setRowCount(3);
+    table.setRow(1, {"Anna", "16/01/1969", "01-16", "1969-01-16", "16", "18", "Personal", "4"});
+    table.setRow(2, {"Bob", "02/03/1970", "03-02", "1970-03-02", "02", "18", "Work", "0"});
+    const auto reminders = reminderDatesOf(table);
+    ASSERT_EQ(reminders.size(), 2u);
+    EXPECT_EQ(reminders[0].name, "Anna");
+    EXPECT_EQ(reminders[0].date, (CalendarDate{1969, 1, 16}));
+    EXPECT_EQ(reminders[1].category, "Work");
+}
+
+}  // namespace

@@ -1,0 +1,101 @@
+#include "store/VCardReader.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct DayCase {
+    const char* value;
+    std::optional<ContactDay> day;
+};
+
+class ContactDayTest : public testing::TestWithParam<DayCase> {};
+
+TEST_P(ContactDayTest, ReadsEachDateForm) {
+    EXPECT_EQ(parseContactDay(GetParam().value), GetParam().day) << GetParam().value;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, ContactDayTest,
+    testing::Values(DayCase{"1969-01-16", ContactDay{1969, 1, 16}},
+                    DayCase{"19690116", ContactDay{1969, 1, 16}},
+                    DayCase{"--0116", ContactDay{std::nullopt, 1, 16}},
+                    DayCase{"--01-16", ContactDay{std::nullopt, 1, 16}},
+                    DayCase{"1969-01-16T00:00:00Z", ContactDay{1969, 1, 16}},
+                    DayCase{"19690116T120000", ContactDay{1969, 1, 16}},
+                    DayCase{"--0229", ContactDay{std::nullopt, 2, 29}},
+                    DayCase{"2000-02-29", ContactDay{2000, 2, 29}},
+                    DayCase{"2001-02-29", std::nullopt}, DayCase{"--0230", std::nullopt},
+                    DayCase{"1969-13-01", std::nullopt}, DayCase{"--01", std::nullopt},
+                    DayCase{"---16", std::nullopt}, DayCase{"16.01.1969", std::nullopt},
+                    DayCase{"circa 1800", std::nullopt}, DayCase{"", std::nullopt}));
+
+std::string card(const std::string& lines) {
+    return "BEGIN:VCARD\r\n" + lines + "END:VCARD\r\n";
+}
+
+TEST(VCardReaderTest, BirthdaysAndAnniversariesOfEachVersion) {
+    const ContactCards cards = readVCards(
+        card("VERSION:3.0\r\nFN:Anna Smith\r\nN:Smith;Anna;;;\r\nBDAY;VALUE=date:1969-01-16\r\n"
+             "X-ANNIVERSARY:1995-06-10\r\n") +
+        card("VERSION:4.0\r\nFN:Bob\r\nBDAY:--0302\r\nANNIVERSARY:20000101T000000Z\r\n") +
+        card("VERSION:2.1\nN:Jones;Carl;Peter;Dr.;\nitem1.BDAY:19700405\n"));
+    ASSERT_EQ(cards.dates.size(), 5u);
+    EXPECT_EQ(cards.dates[0].name, "Anna Smith");
+    EXPECT_FALSE(cards.dates[0].anniversary);
+    EXPECT_EQ(cards.dates[1].day, (ContactDay{1995, 6, 10}));
+    EXPECT_TRUE(cards.dates[1].anniversary);
+    EXPECT_EQ(cards.dates[2].day, (ContactDay{std::nullopt, 3, 2}));
+    EXPECT_TRUE(cards.dates[3].anniversary);
+    // Without FN the name is made of the given, additional and family names of N.
+    EXPECT_EQ(cards.dates[4].name, "Carl Peter Jones");
+    EXPECT_EQ(cards.dates[4].day, (ContactDay{1970, 4, 5}));
+    EXPECT_EQ(cards.unreadableCards, 0);
+}
+
+TEST(VCardReaderTest, FoldedLinesAndEscapes) {
+    const ContactCards cards = readVCards(
+        card("VERSION:3.0\r\nFN:Anna Maria\r\n  Smith\\, Jr.\r\nBDAY:1969-\r\n\t01-16\r\n"));
+    ASSERT_EQ(cards.dates.size(), 1u);
+    EXPECT_EQ(cards.dates[0].name, "Anna Maria Smith, Jr.");
+    EXPECT_EQ(cards.dates[0].day, (ContactDay{1969, 1, 16}));
+}
+
+TEST(VCardReaderTest, QuotedPrintableAndCharacterSets) {
+    const ContactCards cards = readVCards(
+        card("VERSION:2.1\r\nFN;CHARSET=UTF-8;ENCODING=QUOTED-PRINTABLE:J=C3=B6rg M=C3=BC=\r\n"
+             "ller\r\nBDAY:1970-01-01\r\n") +
+        card("VERSION:2.1\r\nN;QUOTED-PRINTABLE;CHARSET=ISO-8859-1:Fran=E7ois;Ren=E9\r\n"
+             "BDAY:1971-02-02\r\n") +
+        card("VERSION:3.0\r\nFN:Zo\xC3\xAB\r\nBDAY:1972-03-03\r\n") +
+        // Bytes that are no UTF-8 are read as Windows-1252.
+        card("VERSION:3.0\r\nFN:Andr\xE9\r\nBDAY:1973-04-04\r\n"));
+    ASSERT_EQ(cards.dates.size(), 4u);
+    EXPECT_EQ(cards.dates[0].name, "J\xC3\xB6rg M\xC3\xBCller");
+    EXPECT_EQ(cards.dates[1].name, "Ren\xC3\xA9 Fran\xC3\xA7ois");
+    EXPECT_EQ(cards.dates[2].name, "Zo\xC3\xAB");
+    EXPECT_EQ(cards.dates[3].name, "Andr\xC3\xA9");
+}
+
+TEST(VCardReaderTest, BrokenCardsAreSkippedWholeAndCounted) {
+    const ContactCards cards = readVCards(
+        card("FN:Bad date\r\nBDAY:1969-02-30\r\nX-ANNIVERSARY:1990-01-01\r\n") +
+        card("FN:Text date\r\nBDAY;VALUE=text:circa 1800\r\n") +
+        card("N:;;;;\r\nBDAY:1969-01-01\r\n") + card("FN:No date\r\nTEL:123\r\n") +
+        card("FN:Good\r\nBDAY:--1224\r\n") + "BEGIN:VCARD\r\nFN:Cut off\r\nBDAY:1980-01-01\r\n");
+    ASSERT_EQ(cards.dates.size(), 1u);
+    EXPECT_EQ(cards.dates[0].name, "Good");
+    EXPECT_EQ(cards.unreadableCards, 4);
+    EXPECT_EQ(cards.cardsWithoutDate, 1);
+}
+
+TEST(VCardReaderTest, ACardInsideACardBelongsToTheOuterOne) {
+    const ContactCards cards =
+        readVCards(card("VERSION:2.1\r\nFN:Boss\r\nAGENT:\r\nBEGIN:VCARD\r\nFN:Assistant\r\n"
+                        "BDAY:1980-01-01\r\nEND:VCARD\r\nBDAY:1960-05-05\r\n"));
+    ASSERT_EQ(cards.dates.size(), 1u);
+    EXPECT_EQ(cards.dates[0].name, "Boss");
+    EXPECT_EQ(cards.dates[0].day, (ContactDay{1960, 5, 5}));
+}
+
+}  // namespace

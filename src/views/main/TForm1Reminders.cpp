@@ -174,6 +174,8 @@ void TForm1::DeleteCurrentReminder() {
 void TForm1::Importcontacts1Click() {
     if (importChosenContacts(this, programDirectory())) {
         ComboBox1Change();
+        RefreshItemCount();
+        RefreshCaption();
     }
 }
 

@@ -98,6 +98,7 @@ private slots:
         QCOMPARE(table.rowCount(), 3);
         QCOMPARE(table.row(2), (ReminderTable::Row{"Anna Smith", "31/01/1604", "01-31",
                                                    "1604-01-31", "31", "18", "Personal", "1"}));
+        QCOMPARE(Form1->windowTitle(), QStringLiteral(" Tervalo !   [2 items]"));
 
         // Cancelling the file dialog imports nothing.
         Form1->Importcontacts1->trigger();

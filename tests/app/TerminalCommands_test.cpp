@@ -173,6 +173,8 @@ TEST_F(TerminalCommandsTest, ErrorsEndWithStatusTwoAndAMessage) {
                                                {"--today=2026-12-30"},
                                                {"--upcoming", "--export-ical=x.ics"},
                                                {"--import-vcard"},
+                                               {"--import-vcard=" + m_folder.file("no.vcf")},
+                                               {"--export-ical=" + m_folder.file("no/x.ics")},
                                                {"--upcomming"}}) {
         const Finished finished = run(arguments);
         EXPECT_EQ(finished.status, 2) << arguments.front();

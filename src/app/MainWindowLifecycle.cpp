@@ -8,9 +8,12 @@
 #include <QMenuBar>
 #include <map>
 
+#include "app/TrayIcon.h"
+#include "app/WindowVisibility.h"
 #include "platform/ProgramPath.h"
 #include "platform/desktop/HandlerBoundary.h"
 #include "platform/desktop/SystemMetrics.h"
+#include "settings/OptionSwitches.h"
 #include "settings/SettingKeys.h"
 #include "views/main/ReminderGrid.h"
 #include "views/main/TForm1.h"
@@ -50,7 +53,7 @@ void TForm1::FormCreate(const QStringList& arguments) {
     });
     // A minimised start showed the window inside the sequence, before the check-and-exit mode
     // and the start-up flag were settled: run the show handler again now that they are.
-    if (isVisible()) {
+    if (startedMinimized()) {
         FormShow();
     }
 }
@@ -85,17 +88,11 @@ void TForm1::RestoreWindowGeometry() {
 }
 
 void TForm1::ApplyStayOnTop() {
-    const bool onTop = m_settings->ReadString(settings::Preferences, settings::FormStyle,
-                                              settings::NormalStyle) == settings::StayOnTop;
-    setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
+    m_visibility->setStayOnTop(readSwitch(*m_settings, OptionSwitch::StayOnTop));
 }
 
 void TForm1::ApplyStartMinimized() {
-    if (m_settings->ReadString(settings::Preferences, settings::WindowState,
-                               settings::NormalState) == settings::Minimized) {
-        show();
-        showMinimized();
-    }
+    m_visibility->applyStartMinimized(readSwitch(*m_settings, OptionSwitch::StartMinimized));
 }
 
 void TForm1::ReadAlertSwitches() {
@@ -106,14 +103,14 @@ void TForm1::ReadAlertSwitches() {
 }
 
 void TForm1::ApplyMenuBarSetting() {
-    if (m_settings->ReadBool(settings::Preferences, settings::ShowMainMenu, false)) {
-        setMenuBar(MainMenu1);
-        MainMenu1->show();
+    if (readSwitch(*m_settings, OptionSwitch::ShowMainMenu)) {
+        SetMainMenuShown(true);
     }
 }
 
-// The tray icon arrives with the tray itself; until then the program has none to add.
-void TForm1::AddTrayIcon() {}
+void TForm1::AddTrayIcon() {
+    m_trayIcon->add();
+}
 
 void TForm1::ApplyCommandLine(const QStringList& arguments) {
     if (!arguments.isEmpty() && arguments.first() == QLatin1String(CheckAndExitOffSwitch)) {
@@ -197,4 +194,6 @@ void TForm1::StoreWindowGeometry() {
     }
 }
 
-void TForm1::DeleteTrayIcon() {}
+void TForm1::DeleteTrayIcon() {
+    m_trayIcon->remove();
+}

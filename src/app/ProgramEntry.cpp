@@ -31,9 +31,10 @@ int runProgram(int argc, char** argv) {
     shortDateFormat() = localeShortDateFormat();
     createWindows(QApplication::arguments().mid(1));
     onTerminationSignal([] { Form1->close(); });
-    // Entering the message loop shows the main window unless the start already showed it.
+    // Entering the message loop shows the main window unless the start already showed it or put
+    // it away.
     QTimer::singleShot(0, [] {
-        if (!Form1->isVisible() && !Form1->hasShutDown()) {
+        if (!Form1->isVisible() && !Form1->startedMinimized() && !Form1->hasShutDown()) {
             Form1->show();
         }
     });

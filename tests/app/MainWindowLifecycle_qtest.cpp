@@ -46,8 +46,9 @@ private slots:
         QCOMPARE(Form1->table().rowCount(), 2);
         QCOMPARE(Form1->table().cell(0, 0), std::string("Name"));
         QCOMPARE(Form1->table().cell(6, 0), std::string("Category"));
-        // Creating the settings object writes nothing: no settings file yet.
-        QVERIFY(!fileExists(folder.file("Tervalo.INI")));
+        // Creating the settings object writes nothing; the options' start-up run of the boxes
+        // that are on writes back the one default that is on.
+        QCOMPARE(folder.settingsText(), std::string("[Preferences]\r\nAlertDate=1\r\n"));
     }
 
     void startShowsTheRemindersSortedByMonthAndDay() {

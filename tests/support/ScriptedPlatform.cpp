@@ -1,6 +1,8 @@
 #include "support/ScriptedPlatform.h"
 
+#include <QAction>
 #include <QDialog>
+#include <QMenu>
 
 #include "platform/desktop/DesktopServices.h"
 
@@ -27,7 +29,46 @@ int ScriptedModalRunner::run(QDialog& dialog) {
     return step(dialog);
 }
 
+void ScriptedTray::addIcon(const QIcon& shownIcon, const QString& shownTip,
+                           std::function<void(TrayClick)> onClick) {
+    icon = shownIcon;
+    tip = shownTip;
+    m_onClick = std::move(onClick);
+    iconShown = true;
+    ++iconsAdded;
+}
+
+void ScriptedTray::deleteIcon() {
+    iconShown = false;
+    m_onClick = nullptr;
+}
+
+void ScriptedTray::popUpAtPointer(QMenu& menu) {
+    QStringList captions;
+    for (const QAction* item : menu.actions()) {
+        captions << item->text();
+    }
+    popUps.push_back(captions);
+    if (picks.empty()) {
+        return;
+    }
+    const QString pick = picks.front();
+    picks.pop_front();
+    for (QAction* item : menu.actions()) {
+        if (item->text() == pick) {
+            item->trigger();
+            return;
+        }
+    }
+}
+
+void ScriptedTray::click(TrayClick click) {
+    if (m_onClick) {
+        m_onClick(click);
+    }
+}
+
 ScriptedPlatform::ScriptedPlatform() {
-    installDesktopServices({&messages, &sound, &modal});
+    installDesktopServices({&messages, &sound, &modal, &tray});
     installClock(&clock);
 }

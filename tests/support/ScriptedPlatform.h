@@ -9,6 +9,7 @@
 #include "platform/Clock.h"
 #include "platform/MessageBoxes.h"
 #include "platform/desktop/ModalRunner.h"
+#include "platform/desktop/SystemTray.h"
 
 // Message boxes answered by the test: each box takes the next scripted answer (the first
 // button when none is left) and is recorded.
@@ -38,6 +39,32 @@ public:
     int runs = 0;
 };
 
+// A notification area that the test switches on or off; it records the icon and plays clicks.
+// Each menu popped up is recorded with its captions and picks the next scripted caption, or
+// closes without a command when none is left.
+class ScriptedTray : public SystemTray {
+public:
+    bool isAvailable() const override { return available; }
+    void addIcon(const QIcon& icon, const QString& tip,
+                 std::function<void(TrayClick)> onClick) override;
+    void deleteIcon() override;
+    void popUpAtPointer(QMenu& menu) override;
+
+    // The user's click on the icon.
+    void click(TrayClick click);
+
+    bool available = true;
+    bool iconShown = false;
+    int iconsAdded = 0;
+    QIcon icon;
+    QString tip;
+    std::vector<QStringList> popUps;
+    std::deque<QString> picks;
+
+private:
+    std::function<void(TrayClick)> m_onClick;
+};
+
 class FixedClock : public Clock {
 public:
     explicit FixedClock(CalendarDate date) : m_date(date) {}
@@ -55,5 +82,6 @@ struct ScriptedPlatform {
     ScriptedMessageBoxes messages;
     RecordingSound sound;
     ScriptedModalRunner modal;
+    ScriptedTray tray;
     FixedClock clock{{2026, 12, 16}};
 };

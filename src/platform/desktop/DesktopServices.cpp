@@ -4,6 +4,7 @@
 
 #include "platform/desktop/CanberraSound.h"
 #include "platform/desktop/QtMessageBoxes.h"
+#include "platform/desktop/QtSystemTray.h"
 
 namespace {
 
@@ -34,6 +35,11 @@ ModalRunner& modalRunner() {
     return installed().modal != nullptr ? *installed().modal : real;
 }
 
+SystemTray& systemTray() {
+    static QtSystemTray real;
+    return installed().tray != nullptr ? *installed().tray : real;
+}
+
 void installDesktopServices(const DesktopServices& services) {
     if (services.messages != nullptr) {
         installed().messages = services.messages;
@@ -43,5 +49,8 @@ void installDesktopServices(const DesktopServices& services) {
     }
     if (services.modal != nullptr) {
         installed().modal = services.modal;
+    }
+    if (services.tray != nullptr) {
+        installed().tray = services.tray;
     }
 }

@@ -3,17 +3,20 @@
 #include "platform/AlertSound.h"
 #include "platform/MessageBoxes.h"
 #include "platform/desktop/ModalRunner.h"
+#include "platform/desktop/SystemTray.h"
 
 // The desktop facilities the windows use for every modal interaction: the real ones unless a
 // test installed its own.
 MessageBoxes& messageBoxes();
 AlertSound& alertSound();
 ModalRunner& modalRunner();
+SystemTray& systemTray();
 
 struct DesktopServices {
     MessageBoxes* messages = nullptr;
     AlertSound* sound = nullptr;
     ModalRunner* modal = nullptr;
+    SystemTray* tray = nullptr;
 };
 // Replaces the facilities that are not null; the caller keeps them alive.
 void installDesktopServices(const DesktopServices& services);

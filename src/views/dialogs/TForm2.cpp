@@ -5,6 +5,8 @@
 #include <QPushButton>
 
 #include "platform/desktop/DesignFont.h"
+#include "platform/desktop/DesktopServices.h"
+#include "views/dialogs/DialogKeys.h"
 
 namespace {
 
@@ -32,6 +34,13 @@ void TForm2::FormCreate() {
     setFixedSize(Button_ok->x() + Button_ok->width() + 8, Button_ok->y() + Button_ok->height() + 7);
 }
 
+std::string TForm2::Ask(const std::string& question, const std::string& proposed) {
+    setWindowTitle(QString::fromStdString(question));
+    Edit1->setText(QString::fromStdString(proposed));
+    modalRunner().run(*this);
+    return Edit1->text().toStdString();
+}
+
 void TForm2::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     FormShow();
@@ -46,15 +55,8 @@ void TForm2::Button_okClick() {
     accept();
 }
 
-// Enter and Escape do not close the prompt; Enter clicks "ok" only when it has the focus.
 void TForm2::keyPressEvent(QKeyEvent* event) {
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (enter && Button_ok->hasFocus()) {
-        Button_ok->click();
+    if (!handleEnterAndEscape(*event, *Button_ok)) {
+        QDialog::keyPressEvent(event);
     }
-    if (enter || event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <string>
 
 class QLineEdit;
 class QPushButton;
@@ -11,6 +12,11 @@ class TForm2 : public QDialog {
     Q_OBJECT
 public:
     explicit TForm2(QWidget* owner);
+
+    // The calling sequence of every caller: the question as the caption, the proposed answer in
+    // the field, the prompt shown modally; the field's text as it is when the prompt closes,
+    // whether by "ok" or by the close box.
+    std::string Ask(const std::string& question, const std::string& proposed);
 
     void FormShow();
     void Button_okClick();

@@ -1,6 +1,245 @@
 #include "views/dialogs/TFormOptions.h"
 
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QToolButton>
+
+#include "app/Windows.h"
+#include "platform/Autostart.h"
+#include "platform/ProgramPath.h"
+#include "platform/desktop/DesignFont.h"
+#include "platform/desktop/DesktopServices.h"
+#include "platform/desktop/HandlerBoundary.h"
+#include "settings/SettingKeys.h"
+#include "views/dialogs/DialogKeys.h"
+#include "views/dialogs/TForm2.h"
+#include "views/main/ComboBoxItems.h"
+#include "views/main/TForm1.h"
+
+namespace {
+
+constexpr QPoint DesignPosition(288, 146);
+constexpr const char* WavQuestion = "   *.wav file to play on alarm ...";
+constexpr const char* AlertTextQuestion = "   text to show on alarm ...";
+
+}  // namespace
+
 TFormOptions::TFormOptions(QWidget* owner) : QDialog(owner) {
+    buildDesign();
+    wireHandlers();
+    FormCreate();
+}
+
+void TFormOptions::buildDesign() {
     setWindowTitle(QStringLiteral("FormOptions"));
-    move(288, 146);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    setFont(designFont());
+    CheckBox1 = checkBox(QStringLiteral("Stay on Top"), {10, 8, 97, 14});
+    CheckBox7 = checkBox(QStringLiteral("Save window size"), {118, 8, 108, 14});
+    CheckBox2 = checkBox(QStringLiteral("Start Minimized"), {10, 24, 97, 14});
+    CheckBox6 = checkBox(QStringLiteral("Save window posit"), {118, 24, 113, 14});
+    CheckBox8 = checkBox(QStringLiteral("Show main menu"), {10, 40, 115, 14});
+    CheckBox3 = checkBox(QString::fromLatin1(AutostartBoxCaption), {10, 56, 163, 14});
+    CheckBox5 = checkBox(QStringLiteral("Check and exit..."), {10, 72, 97, 14});
+    CheckBox4 = checkBox(QStringLiteral("Alert on Dates"), {10, 94, 89, 14});
+    SpeedButton_wav = flatButton(QStringLiteral("wav"), {106, 93, 39, 16});
+    SpeedButton_alert = flatButton(QStringLiteral("text"), {150, 93, 51, 16});
+    setAlertButtonsEnabled(false);
+    Label5 = new QLabel(QStringLiteral("categories :"), this);
+    Label5->setGeometry(10, 114, 55, 13);
+    ComboBox4 = new QComboBox(this);
+    ComboBox4->setGeometry(10, 128, 89, 19);
+    SpeedButton_cat_add = flatButton(QStringLiteral("add"), {106, 129, 48, 16});
+    SpeedButton_cat_del = flatButton(QStringLiteral("del"), {158, 129, 43, 16});
+    SpeedButton_cat_del->setEnabled(false);
+    Bevel4 = new QFrame(this);
+    Bevel4->setFrameShape(QFrame::HLine);
+    Bevel4->setFrameShadow(QFrame::Sunken);
+    Bevel4->setGeometry(2, 153, 233, 3);
+    Label4 = new QLabel(QStringLiteral("default Sort order :"), this);
+    Label4->setGeometry(10, 162, 87, 13);
+    ComboBoxSort = new QComboBox(this);
+    ComboBoxSort->addItems(
+        {QStringLiteral("Day"), QStringLiteral("Month"), QStringLiteral("Year")});
+    ComboBoxSort->setGeometry(10, 176, 89, 19);
+    Button_pp_ok = new QPushButton(QStringLiteral("done"), this);
+    Button_pp_ok->setGeometry(132, 177, 89, 17);
+    Button_pp_ok->setAutoDefault(false);
+    Button_pp_ok->setDefault(false);
+    QWidget* tabOrder[] = {CheckBox1, CheckBox2, CheckBox8, CheckBox3,    CheckBox5,   CheckBox4,
+                           CheckBox6, CheckBox7, ComboBox4, ComboBoxSort, Button_pp_ok};
+    for (std::size_t index = 1; index < std::size(tabOrder); ++index) {
+        setTabOrder(tabOrder[index - 1], tabOrder[index]);
+    }
+    move(DesignPosition);
+}
+
+QCheckBox* TFormOptions::checkBox(const QString& text, const QRect& bounds) {
+    auto* box = new QCheckBox(text, this);
+    box->setGeometry(bounds);
+    return box;
+}
+
+QToolButton* TFormOptions::flatButton(const QString& text, const QRect& bounds) {
+    auto* button = new QToolButton(this);
+    button->setText(text);
+    button->setGeometry(bounds);
+    button->setAutoRaise(true);
+    button->setFocusPolicy(Qt::NoFocus);
+    return button;
+}
+
+// A box runs its handler on every change of its state, whoever changes it.
+void TFormOptions::wireHandlers() {
+    const std::pair<QCheckBox*, void (TFormOptions::*)()> boxes[] = {
+        {CheckBox1, &TFormOptions::CheckBox1Click}, {CheckBox2, &TFormOptions::CheckBox2Click},
+        {CheckBox3, &TFormOptions::CheckBox3Click}, {CheckBox4, &TFormOptions::CheckBox4Click},
+        {CheckBox5, &TFormOptions::CheckBox5Click}, {CheckBox6, &TFormOptions::CheckBox6Click},
+        {CheckBox7, &TFormOptions::CheckBox7Click}, {CheckBox8, &TFormOptions::CheckBox8Click}};
+    for (const auto& [box, handler] : boxes) {
+        connect(box, &QCheckBox::toggled, this, guarded([this, handler] { (this->*handler)(); }));
+    }
+    for (QToolButton* button : {SpeedButton_wav, SpeedButton_alert, SpeedButton_cat_add}) {
+        connect(button, &QToolButton::clicked, this,
+                guarded([this, button] { SpeedButton_wavClick(button); }));
+    }
+    connect(SpeedButton_cat_del, &QToolButton::clicked, this,
+            guarded([this] { SpeedButton_cat_delClick(); }));
+    connect(ComboBox4, &QComboBox::activated, this, guarded([this] { ComboBox4Change(); }));
+    connect(ComboBoxSort, &QComboBox::activated, this, guarded([this] { ComboBoxSortChange(); }));
+    connect(Button_pp_ok, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void TFormOptions::FormCreate() {
+    const SettingsFile& settings = Form1->settingsFile();
+    CheckBox6->setChecked(readSwitch(settings, OptionSwitch::WindowPosition));
+    CheckBox7->setChecked(readSwitch(settings, OptionSwitch::WindowSize));
+    CheckBox1->setChecked(readSwitch(settings, OptionSwitch::StayOnTop));
+    CheckBox2->setChecked(readSwitch(settings, OptionSwitch::StartMinimized));
+    CheckBox3->setChecked(readSwitch(settings, OptionSwitch::AutoRun));
+    CheckBox4->setChecked(readSwitch(settings, OptionSwitch::AlertDate));
+    setAlertButtonsEnabled(CheckBox4->isChecked());
+    CheckBox5->setChecked(readSwitch(settings, OptionSwitch::CheckAndExit));
+    CheckBox8->setChecked(readSwitch(settings, OptionSwitch::ShowMainMenu));
+    ComboBox4->clear();
+    for (const std::string& name : comboBoxItems(*Form1->ComboBox1)) {
+        ComboBox4->addItem(QString::fromStdString(name));
+    }
+    setFixedSize(Button_pp_ok->x() + Button_pp_ok->width() + 14,
+                 Button_pp_ok->y() + Button_pp_ok->height() + 10);
+}
+
+void TFormOptions::PrepareForShowing(int sortPreference) {
+    const bool known = sortPreference >= 1 && sortPreference <= ComboBoxSort->count();
+    ComboBoxSort->setCurrentIndex(known ? sortPreference - 1 : -1);
+    ComboBox4->setCurrentIndex(0);
+    SpeedButton_cat_del->setEnabled(false);
+}
+
+void TFormOptions::ConfirmCheckAndExit() {
+    if (!CheckBox5->isChecked()) {
+        return;
+    }
+    const MessageButton answer = messageBoxes().show({MessageKind::Warning,
+                                                      CheckAndExitWarning,
+                                                      {MessageButton::Yes, MessageButton::Cancel},
+                                                      {}});
+    if (answer == MessageButton::Cancel) {
+        CheckBox5->setChecked(false);
+    }
+}
+
+void TFormOptions::store(OptionSwitch option, const QCheckBox* box) {
+    writeSwitch(Form1->settingsFile(), option, box->isChecked());
+}
+
+void TFormOptions::setAlertButtonsEnabled(bool enabled) {
+    SpeedButton_wav->setEnabled(enabled);
+    SpeedButton_alert->setEnabled(enabled);
+}
+
+void TFormOptions::CheckBox1Click() {
+    Form1->SetStayOnTop(CheckBox1->isChecked());
+    store(OptionSwitch::StayOnTop, CheckBox1);
+}
+
+void TFormOptions::CheckBox2Click() {
+    store(OptionSwitch::StartMinimized, CheckBox2);
+}
+
+void TFormOptions::CheckBox8Click() {
+    store(OptionSwitch::ShowMainMenu, CheckBox8);
+    Form1->SetMainMenuShown(CheckBox8->isChecked());
+}
+
+void TFormOptions::CheckBox3Click() {
+    store(OptionSwitch::AutoRun, CheckBox3);
+    writeAutostartEntry(programFilePath(), CheckBox3->isChecked());
+}
+
+void TFormOptions::CheckBox5Click() {
+    store(OptionSwitch::CheckAndExit, CheckBox5);
+    if (CheckBox5->isChecked()) {
+        CheckBox2->setChecked(false);
+    }
+    CheckBox2->setEnabled(!CheckBox5->isChecked());
+}
+
+void TFormOptions::CheckBox4Click() {
+    store(OptionSwitch::AlertDate, CheckBox4);
+    setAlertButtonsEnabled(CheckBox4->isChecked());
+    Form1->AlertEnabled = CheckBox4->isChecked();
+}
+
+void TFormOptions::CheckBox6Click() {
+    store(OptionSwitch::WindowPosition, CheckBox6);
+}
+
+void TFormOptions::CheckBox7Click() {
+    store(OptionSwitch::WindowSize, CheckBox7);
+}
+
+void TFormOptions::SpeedButton_wavClick(QObject* sender) {
+    SettingsFile& settings = Form1->settingsFile();
+    if (sender == SpeedButton_wav) {
+        Form1->AlarmSoundFile = Form2->Ask(
+            WavQuestion, settings.ReadString(settings::Preferences, settings::WavFile, ""));
+        settings.WriteString(settings::Preferences, settings::WavFile, Form1->AlarmSoundFile);
+    }
+    if (sender == SpeedButton_alert) {
+        Form1->AlarmText = Form2->Ask(
+            AlertTextQuestion, settings.ReadString(settings::Preferences, settings::AlertText,
+                                                   settings::DefaultAlertText));
+        settings.WriteString(settings::Preferences, settings::AlertText, Form1->AlarmText);
+    }
+}
+
+// Deleting a category belongs to category management, which is not part of the program yet.
+void TFormOptions::SpeedButton_cat_delClick() {}
+
+// Whether "del" may delete the picked category belongs to category management as well.
+void TFormOptions::ComboBox4Change() {}
+
+void TFormOptions::ComboBoxSortChange() {
+    Form1->Sorting.SortColumn = ComboBoxSort->currentIndex() + 1;
+    Form1->settingsFile().WriteInteger(settings::Preferences, settings::SortPrefer,
+                                       Form1->Sorting.SortColumn);
+    for (QAction* item : Form1->Sortby1->actions()) {
+        if (item->text() == ComboBoxSort->currentText()) {
+            Form1->Year1Click(item);
+        }
+    }
+}
+
+void TFormOptions::keyPressEvent(QKeyEvent* event) {
+    if (!handleEnterAndEscape(*event, *Button_pp_ok)) {
+        QDialog::keyPressEvent(event);
+    }
 }

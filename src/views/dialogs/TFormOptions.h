@@ -2,9 +2,76 @@
 
 #include <QDialog>
 
-// The options window; its preferences come with the options dialog itself.
+#include "settings/OptionSwitches.h"
+
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QPushButton;
+class QToolButton;
+
+// The preferences window. There is no apply step: every change is stored the moment it is made
+// and some take effect at once. Its boxes keep their state between showings.
 class TFormOptions : public QDialog {
     Q_OBJECT
 public:
     explicit TFormOptions(QWidget* owner);
+
+    // Before showing: the stored sort preference (1 "Day", 2 "Month", 3 "Year"; any other
+    // number selects nothing), "All" in the category list, "del" disabled.
+    void PrepareForShowing(int sortPreference);
+    // After every closing while "Check and exit..." is ticked: warns, and unticks it on Cancel.
+    void ConfirmCheckAndExit();
+
+    void CheckBox1Click();
+    void CheckBox2Click();
+    void CheckBox3Click();
+    void CheckBox4Click();
+    void CheckBox5Click();
+    void CheckBox6Click();
+    void CheckBox7Click();
+    void CheckBox8Click();
+    // The one handler of "wav", "text" and the buttons that add a category.
+    void SpeedButton_wavClick(QObject* sender);
+    void SpeedButton_cat_delClick();
+    void ComboBox4Change();
+    void ComboBoxSortChange();
+
+    QCheckBox* CheckBox1 = nullptr;
+    QCheckBox* CheckBox7 = nullptr;
+    QCheckBox* CheckBox2 = nullptr;
+    QCheckBox* CheckBox6 = nullptr;
+    QCheckBox* CheckBox8 = nullptr;
+    QCheckBox* CheckBox3 = nullptr;
+    QCheckBox* CheckBox5 = nullptr;
+    QCheckBox* CheckBox4 = nullptr;
+    QToolButton* SpeedButton_wav = nullptr;
+    QToolButton* SpeedButton_alert = nullptr;
+    QLabel* Label5 = nullptr;
+    QComboBox* ComboBox4 = nullptr;
+    QToolButton* SpeedButton_cat_add = nullptr;
+    QToolButton* SpeedButton_cat_del = nullptr;
+    QFrame* Bevel4 = nullptr;
+    QLabel* Label4 = nullptr;
+    QComboBox* ComboBoxSort = nullptr;
+    QPushButton* Button_pp_ok = nullptr;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void buildDesign();
+    void wireHandlers();
+    void FormCreate();
+    QCheckBox* checkBox(const QString& text, const QRect& bounds);
+    QToolButton* flatButton(const QString& text, const QRect& bounds);
+    // Stores a box's state under its setting.
+    void store(OptionSwitch option, const QCheckBox* box);
+    void setAlertButtonsEnabled(bool enabled);
 };
+
+// The warning after the dialog closes while "Check and exit..." is ticked.
+inline constexpr const char* CheckAndExitWarning =
+    "If you use the 'Check and exit' option, the only way to\r\nreset back to default will be to "
+    "edit the INI file by hand...\r\n\r\nOr run program with '-cx' as command line parameter.";

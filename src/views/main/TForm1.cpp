@@ -7,8 +7,12 @@
 #include <QMenuBar>
 #include <QToolButton>
 
+#include "app/TrayIcon.h"
+#include "app/WindowVisibility.h"
 #include "platform/desktop/DesignFont.h"
+#include "platform/desktop/DesktopServices.h"
 #include "platform/desktop/HandlerBoundary.h"
+#include "platform/desktop/ProgramIcon.h"
 #include "views/main/ReminderGrid.h"
 #include "views/main/ToolbarGlyphs.h"
 #include "views/main/logic/WindowLayout.h"
@@ -43,6 +47,8 @@ void separator(QWidget* parent, int left) {
 TForm1::TForm1(const QStringList& arguments) {
     buildDesign();
     wireCommands();
+    m_visibility = std::make_unique<WindowVisibility>(*this, *Show1, systemTray());
+    m_trayIcon = std::make_unique<TrayIcon>(*this, *PopupMenu_tray, systemTray());
     FormCreate(arguments);
 }
 
@@ -57,6 +63,7 @@ TForm1::~TForm1() {
 void TForm1::buildDesign() {
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setWindowTitle(QStringLiteral(" Tervalo !"));
+    setWindowIcon(programIcon());
     setFont(designFont());
     setCentralWidget(new QWidget(this));
     buildToolbar();
@@ -105,8 +112,8 @@ void TForm1::buildGrid() {
 void TForm1::buildMenus() {
     MainMenu1 = new QMenuBar(this);
     QMenu* file = MainMenu1->addMenu(QStringLiteral("&File"));
-    file->addAction(QStringLiteral("Mi&nimize"));
-    file->addAction(QStringLiteral("Pre&ferences"));
+    Minimize1 = file->addAction(QStringLiteral("Mi&nimize"));
+    Preferences1 = file->addAction(QStringLiteral("Pre&ferences"));
     file->addAction(QStringLiteral("&Print"))->setEnabled(false);
     file->addSeparator();
     file->addAction(QStringLiteral("&Show in Notepad..."))->setEnabled(false);
@@ -132,8 +139,8 @@ void TForm1::buildMenus() {
     Sort1->addAction(QStringLiteral("&Category"))->setEnabled(false);
 
     Category1 = MainMenu1->addMenu(QStringLiteral("&Category"));
-    Category1->addAction(QStringLiteral("&Add Category"));
-    Category1->addAction(QStringLiteral("&Delete Category"));
+    AddCategory1 = Category1->addAction(QStringLiteral("&Add Category"));
+    DeleteCategory1 = Category1->addAction(QStringLiteral("&Delete Category"));
     Category1->addSeparator();
     All1 = Category1->addAction(QStringLiteral("All"));
     Personal1 = Category1->addAction(QStringLiteral("Personal"));
@@ -149,11 +156,25 @@ void TForm1::buildMenus() {
     Year1 = Sortby1->addAction(QStringLiteral("Year"));
     Day1 = Sortby1->addAction(QStringLiteral("Day"));
     MainMenu1->hide();
+
+    PopupMenu_tray = new QMenu(this);
+    Show1 = PopupMenu_tray->addAction(QString::fromLatin1(ShowCaption));
+    PopupMenu_tray->setDefaultAction(Show1);
+    Exit1 = PopupMenu_tray->addAction(QStringLiteral("E&xit"));
 }
 
 void TForm1::wireCommands() {
     connect(SpeedButton1, &QToolButton::clicked, this, guarded([this] { SpeedButton1Click(); }));
-    connect(Exit2, &QAction::triggered, this, guarded([this] { SpeedButton1Click(); }));
+    for (QAction* item : {Exit2, Exit1}) {
+        connect(item, &QAction::triggered, this, guarded([this] { SpeedButton1Click(); }));
+    }
+    connect(SpeedButton2, &QToolButton::clicked, this, guarded([this] { SpeedButton2Click(); }));
+    connect(Minimize1, &QAction::triggered, this, guarded([this] { SpeedButton2Click(); }));
+    connect(Show1, &QAction::triggered, this, guarded([this] { Show1Click(); }));
+    connect(SpeedButton7, &QToolButton::clicked, this, guarded([this] { SpeedButton7Click(); }));
+    for (QAction* item : {Preferences1, AddCategory1, DeleteCategory1}) {
+        connect(item, &QAction::triggered, this, guarded([this] { SpeedButton7Click(); }));
+    }
     connect(Importcontacts1, &QAction::triggered, this,
             guarded([this] { Importcontacts1Click(); }));
     connect(Exportcalendar1, &QAction::triggered, this,

@@ -18,6 +18,8 @@ class QMenu;
 class QMenuBar;
 class QToolButton;
 class ReminderGrid;
+class TrayIcon;
+class WindowVisibility;
 
 // The main window: a small tool window with the toolbar, the optional menu bar and the grid of
 // reminders. Its creation runs the start-up sequence, its first showing the check-and-exit mode
@@ -67,6 +69,16 @@ public:
     void DeleteCurrentReminder();
     void Importcontacts1Click();
     void Exportcalendar1Click();
+    void SpeedButton2Click();
+    void SpeedButton7Click();
+    void Show1Click();
+    // The options' effects on this window, at once.
+    void SetStayOnTop(bool onTop);
+    void SetMainMenuShown(bool shown);
+    // The settings file object, from start-up to shut-down.
+    SettingsFile& settingsFile();
+    // Whether start-up put the window away at once, so the message loop must not show it.
+    bool startedMinimized() const;
     // Runs the keyboard shortcuts; the key still reaches the focused control.
     void FormKeyDown(int virtualKey, bool ctrlHeld);
 
@@ -103,11 +115,19 @@ public:
     QAction* Importcontacts1 = nullptr;
     QAction* Exportcalendar1 = nullptr;
     QAction* Exit2 = nullptr;
+    QAction* Minimize1 = nullptr;
+    QAction* Preferences1 = nullptr;
+    QAction* AddCategory1 = nullptr;
+    QAction* DeleteCategory1 = nullptr;
+    QMenu* PopupMenu_tray = nullptr;
+    QAction* Show1 = nullptr;
+    QAction* Exit1 = nullptr;
 
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -144,4 +164,6 @@ private:
     std::unique_ptr<SettingsFile> m_settings;
     bool m_shutDown = false;
     std::optional<QPoint> m_positionBeforeHiding;
+    std::unique_ptr<WindowVisibility> m_visibility;
+    std::unique_ptr<TrayIcon> m_trayIcon;
 };

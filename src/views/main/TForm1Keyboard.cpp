@@ -28,6 +28,7 @@ void TForm1::FormKeyDown(int virtualKey, bool ctrlHeld) {
         {'E', true, &TForm1::SpeedButton6},
         {'D', true, &TForm1::SpeedButton5},
         {'X', true, &TForm1::SpeedButton1},
+        {'O', true, &TForm1::SpeedButton7},
     };
     for (const Shortcut& shortcut : shortcuts) {
         if (virtualKey == shortcut.virtualKey && (!shortcut.ctrlRequired || ctrlHeld)) {

@@ -1,0 +1,371 @@
+// The options dialog: the boxes' settings and effects, the start-up run of the boxes that are
+// on, the check-and-exit warning, the sort list, the alert prompts and the log-in start entry.
+// The user's configuration folder is a temporary one for the whole run.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QToolButton>
+#include <QtTest>
+
+#include "app/Windows.h"
+#include "platform/DesktopEntry.h"
+#include "platform/ProgramPath.h"
+#include "support/ProgramFolder.h"
+#include "views/dialogs/TForm2.h"
+#include "views/dialogs/TFormOptions.h"
+#include "views/main/ReminderGrid.h"
+#include "views/main/TForm1.h"
+
+namespace {
+
+bool holds(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
+
+void start(ProgramFolder& folder, const std::string& settings = "") {
+    folder.writeReminders({});
+    folder.writeSettings("[Preferences]\r\n" + settings);
+    folder.start();
+}
+
+// Opens the options as the toolbar does; the user's part runs while they are open.
+void openOptions(
+    ProgramFolder& folder, std::function<void()> whileOpen = [] {}) {
+    folder.platform.modal.steps.push_back([whileOpen](QDialog& dialog) {
+        whileOpen();
+        dialog.accept();
+        return dialog.result();
+    });
+    Form1->SpeedButton7->click();
+}
+
+using Box = QCheckBox* TFormOptions::*;
+
+}  // namespace
+
+class TFormOptionsTest : public QObject {
+    Q_OBJECT
+private:
+    TempDir m_configFolder;
+    std::string entryPath() const { return m_configFolder.file("autostart/tervalo.desktop"); }
+
+private slots:
+    void initTestCase() {
+        qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(m_configFolder.path()));
+    }
+
+    void designFollowsTheButtonPlaces() {
+        ProgramFolder folder;
+        start(folder);
+        QCOMPARE(FormOptions->size(), QSize(235, 204));
+        QCOMPARE(FormOptions->windowTitle(), QStringLiteral("FormOptions"));
+        QCOMPARE(FormOptions->CheckBox3->text(), QStringLiteral("Auto Run [ start at log-in ]"));
+        QStringList sortItems;
+        for (int index = 0; index < FormOptions->ComboBoxSort->count(); ++index) {
+            sortItems << FormOptions->ComboBoxSort->itemText(index);
+        }
+        QCOMPARE(sortItems, QStringList({"Day", "Month", "Year"}));
+        QCOMPARE(FormOptions->ComboBox4->count(), Form1->ComboBox1->count());
+    }
+
+    void storedOffValuesWriteNothingAtStart() {
+        ProgramFolder folder;
+        const std::string stored =
+            "AlertDate=0\r\nFormStyle=fsNormal\r\nWindowState=WSMINIMIZED\r\nAutoRun=0\r\n";
+        start(folder, stored);
+        QCOMPARE(folder.settingsText(), "[Preferences]\r\n" + stored);
+        QVERIFY(!FormOptions->SpeedButton_wav->isEnabled());
+        QVERIFY(!FormOptions->SpeedButton_alert->isEnabled());
+        QVERIFY(!fileExists(entryPath()));
+    }
+
+    void storedOnValuesRunTheirHandlersAtStart() {
+        ProgramFolder folder;
+        start(folder,
+              "WindowPosition=1\r\nWindowSize=1\r\nFormStyle=fsStayOnTop\r\nAutoRun=1\r\n"
+              "AlertDate=1\r\nShowMainMenu=1\r\n");
+        for (const Box box :
+             {&TFormOptions::CheckBox6, &TFormOptions::CheckBox7, &TFormOptions::CheckBox1,
+              &TFormOptions::CheckBox3, &TFormOptions::CheckBox4, &TFormOptions::CheckBox8}) {
+            QVERIFY((FormOptions->*box)->isChecked());
+        }
+        QVERIFY(!FormOptions->CheckBox2->isChecked());
+        QVERIFY(!FormOptions->CheckBox5->isChecked());
+        QVERIFY(Form1->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        QVERIFY(Form1->MainMenu1->isVisibleTo(Form1));
+        QVERIFY(FormOptions->SpeedButton_wav->isEnabled());
+        QCOMPARE(readWholeFile(entryPath()), autostartEntryText(programFilePath(), true));
+    }
+
+    // The main window read "wsMinimized" for this start before the options unticked it.
+    void storedCheckAndExitUnticksStartMinimised() {
+        ProgramFolder folder;
+        start(folder, "WindowState=wsMinimized\r\nCheckAndExit=1\r\n");
+        QVERIFY(Form1->startedMinimized());
+        QVERIFY(!FormOptions->CheckBox2->isChecked());
+        QVERIFY(!FormOptions->CheckBox2->isEnabled());
+        QVERIFY(holds(folder.settingsText(), "WindowState=wsNormal"));
+        QTRY_VERIFY(Form1->hasShutDown());
+    }
+
+    void everyBoxStoresItsState_data() {
+        QTest::addColumn<Box>("box");
+        QTest::addColumn<std::string>("ticked");
+        QTest::addColumn<std::string>("unticked");
+        QTest::newRow("Stay on Top")
+            << &TFormOptions::CheckBox1 << std::string("FormStyle=fsStayOnTop")
+            << std::string("FormStyle=fsNormal");
+        QTest::newRow("Start Minimized")
+            << &TFormOptions::CheckBox2 << std::string("WindowState=wsMinimized")
+            << std::string("WindowState=wsNormal");
+        QTest::newRow("Show main menu") << &TFormOptions::CheckBox8 << std::string("ShowMainMenu=1")
+                                        << std::string("ShowMainMenu=0");
+        QTest::newRow("Auto Run") << &TFormOptions::CheckBox3 << std::string("AutoRun=1")
+                                  << std::string("AutoRun=0");
+        QTest::newRow("Check and exit") << &TFormOptions::CheckBox5 << std::string("CheckAndExit=1")
+                                        << std::string("CheckAndExit=0");
+        QTest::newRow("Alert on Dates")
+            << &TFormOptions::CheckBox4 << std::string("AlertDate=1") << std::string("AlertDate=0");
+        QTest::newRow("Save window posit")
+            << &TFormOptions::CheckBox6 << std::string("WindowPosition=1")
+            << std::string("WindowPosition=0");
+        QTest::newRow("Save window size") << &TFormOptions::CheckBox7 << std::string("WindowSize=1")
+                                          << std::string("WindowSize=0");
+    }
+    void everyBoxStoresItsState() {
+        QFETCH(Box, box);
+        QFETCH(std::string, ticked);
+        QFETCH(std::string, unticked);
+        ProgramFolder folder;
+        start(folder, "AlertDate=0\r\n");
+        QCheckBox* checkBox = FormOptions->*box;
+        checkBox->click();
+        QVERIFY(holds(folder.settingsText(), ticked + "\r\n"));
+        checkBox->click();
+        QVERIFY(holds(folder.settingsText(), unticked + "\r\n"));
+    }
+
+    void stayOnTopActsAtOnceWhileTheOptionsAreOpen() {
+        ProgramFolder folder;
+        start(folder);
+        Form1->show();
+        Form1->move(150, 160);
+        bool onTopWhileOpen = false;
+        openOptions(folder, [&] {
+            FormOptions->CheckBox1->click();
+            onTopWhileOpen = Form1->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+        });
+        QVERIFY(onTopWhileOpen);
+        QVERIFY(Form1->isVisible());
+        QCOMPARE(Form1->pos(), QPoint(150, 160));
+        FormOptions->CheckBox1->click();
+        QVERIFY(!Form1->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        QCOMPARE(Form1->pos(), QPoint(150, 160));
+    }
+
+    void showMainMenuAttachesAndRemovesTheMenuBar() {
+        ProgramFolder folder;
+        start(folder);
+        FormOptions->CheckBox8->click();
+        QVERIFY(Form1->MainMenu1->isVisibleTo(Form1));
+        FormOptions->CheckBox8->click();
+        QVERIFY(!Form1->MainMenu1->isVisibleTo(Form1));
+    }
+
+    void alertsOffStopTheAlertsOfLaterLoads() {
+        ProgramFolder folder;
+        folder.writeReminders({{"Today", "16/12/1970|00|All"}});
+        folder.start();
+        QCOMPARE(folder.platform.messages.shown.size(), size_t(1));
+        FormOptions->CheckBox4->click();
+        QVERIFY(!Form1->AlertEnabled);
+        QVERIFY(!FormOptions->SpeedButton_wav->isEnabled());
+        QVERIFY(!FormOptions->SpeedButton_alert->isEnabled());
+        Form1->ComboBox1Change();
+        QCOMPARE(folder.platform.messages.shown.size(), size_t(1));
+        FormOptions->CheckBox4->click();
+        QVERIFY(Form1->AlertEnabled);
+        Form1->ComboBox1Change();
+        QCOMPARE(folder.platform.messages.shown.size(), size_t(2));
+    }
+
+    void checkAndExitUnticksAndDisablesStartMinimised() {
+        ProgramFolder folder;
+        start(folder, "AlertDate=0\r\n");
+        FormOptions->CheckBox2->click();
+        FormOptions->CheckBox5->click();
+        QVERIFY(!FormOptions->CheckBox2->isChecked());
+        QVERIFY(!FormOptions->CheckBox2->isEnabled());
+        QVERIFY(holds(folder.settingsText(), "WindowState=wsNormal"));
+        FormOptions->CheckBox5->click();
+        QVERIFY(FormOptions->CheckBox2->isEnabled());
+        QVERIFY(!FormOptions->CheckBox2->isChecked());
+    }
+
+    void closingWithCheckAndExitTickedAsksEveryTime_data() {
+        QTest::addColumn<MessageButton>("answer");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("Yes") << MessageButton::Yes << true;
+        QTest::newRow("Cancel") << MessageButton::Cancel << false;
+    }
+    void closingWithCheckAndExitTickedAsksEveryTime() {
+        QFETCH(MessageButton, answer);
+        QFETCH(bool, kept);
+        ProgramFolder folder;
+        start(folder, "AlertDate=0\r\n");
+        auto& messages = folder.platform.messages;
+        openOptions(folder);
+        QVERIFY(messages.shown.empty());
+        messages.answers = {MessageButton::Yes, answer};
+        openOptions(folder, [] { FormOptions->CheckBox5->click(); });
+        openOptions(folder);
+        QCOMPARE(messages.shown.size(), size_t(2));
+        const MessageRequest& warning = messages.shown.back();
+        QCOMPARE(warning.kind, MessageKind::Warning);
+        QCOMPARE(warning.text, std::string(CheckAndExitWarning));
+        QCOMPARE(warning.buttons,
+                 (std::vector<MessageButton>{MessageButton::Yes, MessageButton::Cancel}));
+        QCOMPARE(FormOptions->CheckBox5->isChecked(), kept);
+        QVERIFY(holds(folder.settingsText(), kept ? "CheckAndExit=1" : "CheckAndExit=0"));
+        QVERIFY(FormOptions->CheckBox2->isEnabled() != kept);
+    }
+
+    void theSortListShowsTheStoredPreference_data() {
+        QTest::addColumn<std::string>("stored");
+        QTest::addColumn<QString>("selected");
+        QTest::newRow("1") << std::string("SortPrefer=1\r\n") << QStringLiteral("Day");
+        QTest::newRow("2") << std::string("SortPrefer=2\r\n") << QStringLiteral("Month");
+        QTest::newRow("3") << std::string("SortPrefer=3\r\n") << QStringLiteral("Year");
+        QTest::newRow("4") << std::string("SortPrefer=4\r\n") << QString();
+        QTest::newRow("0") << std::string("SortPrefer=0\r\n") << QString();
+        QTest::newRow("none, month order") << std::string() << QStringLiteral("Month");
+    }
+    void theSortListShowsTheStoredPreference() {
+        QFETCH(std::string, stored);
+        QFETCH(QString, selected);
+        ProgramFolder folder;
+        start(folder, stored);
+        openOptions(folder);
+        QCOMPARE(FormOptions->ComboBoxSort->currentText(), selected);
+        QCOMPARE(FormOptions->ComboBox4->currentIndex(), 0);
+        QVERIFY(!FormOptions->SpeedButton_cat_del->isEnabled());
+    }
+
+    // "Day" stores 1, but the running program sorts by the menu's day key. The first menu sort
+    // after start-up runs descending.
+    void pickingASortOrderStoresItAndSortsAtOnce_data() {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<std::string>("stored");
+        QTest::addColumn<int>("sortColumn");
+        QTest::addColumn<std::string>("first");
+        QTest::newRow("Day") << 0 << std::string("SortPrefer=1") << 4 << std::string("Anna");
+        QTest::newRow("Month") << 1 << std::string("SortPrefer=2") << 2 << std::string("Bob");
+        QTest::newRow("Year") << 2 << std::string("SortPrefer=3") << 3 << std::string("Bob");
+    }
+    void pickingASortOrderStoresItAndSortsAtOnce() {
+        QFETCH(int, index);
+        QFETCH(std::string, stored);
+        QFETCH(int, sortColumn);
+        QFETCH(std::string, first);
+        ProgramFolder folder;
+        folder.writeReminders({{"Anna", "12/03/1970|09|All"}, {"Bob", "01/12/1985|02|All"}});
+        folder.start();
+        FormOptions->ComboBoxSort->setCurrentIndex(index);
+        FormOptions->ComboBoxSortChange();
+        QVERIFY(holds(folder.settingsText(), stored + "\r\n"));
+        QCOMPARE(Form1->Sorting.SortColumn, sortColumn);
+        QCOMPARE(Form1->Sortby1->defaultAction()->text(), FormOptions->ComboBoxSort->currentText());
+        QCOMPARE(Form1->table().cell(ReminderTable::Name, 1), first);
+    }
+
+    void theAlertPromptsStoreTheTextAsTyped_data() {
+        QTest::addColumn<bool>("sound");
+        QTest::addColumn<int>("closedBy");
+        QTest::newRow("wav, ok") << true << int(QDialog::Accepted);
+        QTest::newRow("wav, close box") << true << int(QDialog::Rejected);
+        QTest::newRow("text, close box") << false << int(QDialog::Rejected);
+    }
+    void theAlertPromptsStoreTheTextAsTyped() {
+        QFETCH(bool, sound);
+        QFETCH(int, closedBy);
+        ProgramFolder folder;
+        start(folder, "WavFile=old.wav\r\n");
+        QString question;
+        QString proposed;
+        folder.platform.modal.steps.push_back([&](QDialog& prompt) {
+            question = prompt.windowTitle();
+            proposed = Form2->Edit1->text();
+            Form2->Edit1->setText(QStringLiteral("  typed  "));
+            return closedBy;
+        });
+        FormOptions->SpeedButton_wavClick(sound ? FormOptions->SpeedButton_wav
+                                                : FormOptions->SpeedButton_alert);
+        QCOMPARE(question, sound ? QStringLiteral("   *.wav file to play on alarm ...")
+                                 : QStringLiteral("   text to show on alarm ..."));
+        QCOMPARE(proposed,
+                 sound ? QStringLiteral("old.wav") : QStringLiteral("We have a match today !!"));
+        const std::string key = sound ? "WavFile" : "AlertText";
+        QVERIFY(holds(folder.settingsText(), key + "=  typed  \r\n"));
+        QCOMPARE(sound ? Form1->AlarmSoundFile : Form1->AlarmText, std::string("  typed  "));
+    }
+
+    void enterAndEscapeDoNotCloseTheDialog() {
+        ProgramFolder folder;
+        start(folder);
+        FormOptions->show();
+        QTest::keyClick(FormOptions->CheckBox1, Qt::Key_Escape);
+        QTest::keyClick(FormOptions->CheckBox1, Qt::Key_Return);
+        QVERIFY(FormOptions->isVisible());
+        FormOptions->activateWindow();
+        FormOptions->Button_pp_ok->setFocus();
+        QTRY_VERIFY(FormOptions->Button_pp_ok->hasFocus());
+        QTest::keyClick(FormOptions->Button_pp_ok, Qt::Key_Return);
+        QVERIFY(!FormOptions->isVisible());
+        QCOMPARE(FormOptions->result(), int(QDialog::Accepted));
+    }
+
+    void theOptionsOpenFromEveryBinding() {
+        ProgramFolder folder;
+        start(folder);
+        Form1->show();
+        Form1->SpeedButton7->click();
+        Form1->Preferences1->trigger();
+        Form1->AddCategory1->trigger();
+        Form1->DeleteCategory1->trigger();
+        QTest::keyClick(Form1->StringGrid1, Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(folder.platform.modal.runs, 5);
+    }
+
+    void autoRunWritesTheLogInEntry() {
+        ProgramFolder folder;
+        start(folder);
+        FormOptions->CheckBox3->click();
+        const std::string enabled = readWholeFile(entryPath());
+        QCOMPARE(enabled, autostartEntryText(programFilePath(), true));
+        QVERIFY(holds(enabled, "Exec=\"" + folder.file("tervalo") + "\"\n"));
+        FormOptions->CheckBox3->click();
+        const std::string disabled = readWholeFile(entryPath());
+        QVERIFY(holds(disabled, "Hidden=true\n"));
+        QVERIFY(holds(disabled, "Exec=\"" + folder.file("tervalo") + "\"\n"));
+    }
+
+    void anEntryThatCannotBeWrittenIsShownAfterTheSetting() {
+        ProgramFolder folder;
+        start(folder);
+        const std::string notAFolder = folder.file("plain file");
+        writeWholeFile(notAFolder, "");
+        qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(notAFolder));
+        FormOptions->CheckBox3->click();
+        qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(m_configFolder.path()));
+        QVERIFY(holds(folder.settingsText(), "AutoRun=1\r\n"));
+        QCOMPARE(folder.platform.messages.shown.back().kind, MessageKind::Error);
+        QCOMPARE(folder.platform.messages.shown.back().text,
+                 "Unable to write to " + notAFolder + "/autostart/tervalo.desktop");
+    }
+};
+
+QTEST_MAIN(TFormOptionsTest)
+#include "TFormOptions_qtest.moc"

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QWidget>
+#include <QWindow>
 
 #include "platform/desktop/SystemTray.h"
 
@@ -49,17 +50,15 @@ void WindowVisibility::systemMinimized() {
     m_showItem.setText(ShowCaption);
 }
 
-// Changing a window's flags hides it: it is shown again at the same place.
+// Setting a widget's window flags would hide the window and make the system window anew, which
+// loses its place in the stacking and the dialogs that belong to it. The flag is changed on the
+// system window in place instead; a window not made yet takes it when it is.
 void WindowVisibility::setStayOnTop(bool onTop) {
-    if (m_window.windowFlags().testFlag(Qt::WindowStaysOnTopHint) == onTop) {
-        return;
-    }
-    const QPoint place = m_window.pos();
-    const bool shown = m_window.isVisible();
-    m_window.setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
-    m_window.move(place);
-    if (shown) {
-        m_window.show();
+    Qt::WindowFlags flags = m_window.windowFlags();
+    flags.setFlag(Qt::WindowStaysOnTopHint, onTop);
+    m_window.overrideWindowFlags(flags);
+    if (QWindow* handle = m_window.windowHandle()) {
+        handle->setFlags(flags);
     }
 }
 

@@ -23,7 +23,8 @@ public:
     void minimize();
     // After the window manager minimised the window (its title bar, keyboard or taskbar).
     void systemMinimized();
-    // Keeps the window above all others or not, where it is and as shown as it was.
+    // Keeps the window above all others or not, where it is, as shown as it was and with its
+    // dialogs still above it.
     void setStayOnTop(bool onTop);
 
 private:

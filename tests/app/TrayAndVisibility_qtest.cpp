@@ -197,8 +197,11 @@ private slots:
         ProgramFolder folder;
         startShown(folder);
         Form1->move(123, 145);
+        // The same system window: the dialogs that belong to it stay above it.
+        const WId systemWindow = Form1->winId();
         for (const bool onTop : {true, false}) {
             Form1->SetStayOnTop(onTop);
+            QCOMPARE(Form1->winId(), systemWindow);
             QCOMPARE(Form1->windowFlags().testFlag(Qt::WindowStaysOnTopHint), onTop);
             QVERIFY(Form1->isVisible());
             QCOMPARE(Form1->pos(), QPoint(123, 145));

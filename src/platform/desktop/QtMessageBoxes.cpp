@@ -1,5 +1,8 @@
 #include "platform/desktop/QtMessageBoxes.h"
 
+#include <algorithm>
+
+#include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -45,12 +48,21 @@ QString displayedText(const std::string& text) {
     return shown;
 }
 
+// A box must not open behind a window of the program that stays above all others.
+bool aWindowStaysOnTop() {
+    const auto windows = QApplication::topLevelWidgets();
+    return std::any_of(windows.begin(), windows.end(), [](const QWidget* window) {
+        return window->isVisible() && window->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+    });
+}
+
 }  // namespace
 
 MessageButton QtMessageBoxes::show(const MessageRequest& request) {
     QMessageBox box(iconOf(request.kind), QString::fromLatin1(ApplicationTitle),
                     displayedText(request.text));
     box.setTextFormat(Qt::PlainText);
+    box.setWindowFlag(Qt::WindowStaysOnTopHint, aWindowStaysOnTop());
     for (MessageButton button : request.buttons) {
         box.addButton(standardButton(button));
     }

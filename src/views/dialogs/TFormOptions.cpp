@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QSignalBlocker>
+#include <QSpinBox>
 #include <QToolButton>
 
 #include "app/Windows.h"
@@ -51,6 +53,13 @@ void TFormOptions::buildDesign() {
     CheckBox4 = checkBox(QStringLiteral("Alert on Dates"), {10, 94, 89, 14});
     SpeedButton_wav = flatButton(QStringLiteral("wav"), {106, 93, 39, 16});
     SpeedButton_alert = flatButton(QStringLiteral("text"), {150, 93, 51, 16});
+    // How many days ahead the load names the coming dates: in the free space beside
+    // "Check and exit...", so no designed control moves.
+    SpinEdit_days = new QSpinBox(this);
+    SpinEdit_days->setGeometry(118, 70, 40, 18);
+    SpinEdit_days->setRange(0, settings::MaximumDaysAhead);
+    Label_days = new QLabel(QStringLiteral("days ahead"), this);
+    Label_days->setGeometry(162, 73, 60, 13);
     setAlertButtonsEnabled(false);
     Label5 = new QLabel(QStringLiteral("categories :"), this);
     Label5->setGeometry(10, 114, 55, 13);
@@ -73,7 +82,7 @@ void TFormOptions::buildDesign() {
     Button_pp_ok->setGeometry(132, 177, 89, 17);
     Button_pp_ok->setAutoDefault(false);
     Button_pp_ok->setDefault(false);
-    QWidget* tabOrder[] = {CheckBox1, CheckBox2, CheckBox8, CheckBox3,    CheckBox5,   CheckBox4,
+    QWidget* tabOrder[] = {CheckBox1, CheckBox2, CheckBox8, CheckBox3,    SpinEdit_days, CheckBox4,
                            CheckBox6, CheckBox7, ComboBox4, ComboBoxSort, Button_pp_ok};
     for (std::size_t index = 1; index < std::size(tabOrder); ++index) {
         setTabOrder(tabOrder[index - 1], tabOrder[index]);
@@ -114,6 +123,8 @@ void TFormOptions::wireHandlers() {
             guarded([this] { SpeedButton_cat_delClick(); }));
     connect(ComboBox4, &QComboBox::activated, this, guarded([this] { ComboBox4Change(); }));
     connect(ComboBoxSort, &QComboBox::activated, this, guarded([this] { ComboBoxSortChange(); }));
+    connect(SpinEdit_days, &QSpinBox::valueChanged, this,
+            guarded([this] { SpinEdit_daysChange(); }));
     connect(Button_pp_ok, &QPushButton::clicked, this, &QDialog::accept);
 }
 
@@ -128,6 +139,12 @@ void TFormOptions::FormCreate() {
     setAlertButtonsEnabled(CheckBox4->isChecked());
     CheckBox5->setChecked(readSwitch(settings, OptionSwitch::CheckAndExit));
     CheckBox8->setChecked(readSwitch(settings, OptionSwitch::ShowMainMenu));
+    {
+        // Showing the stored value is no change to store.
+        const QSignalBlocker quiet(SpinEdit_days);
+        SpinEdit_days->setValue(
+            settings.ReadInteger(settings::Preferences, settings::AlertDaysAhead, 0));
+    }
     ComboBox4->clear();
     for (const std::string& name : comboBoxItems(*Form1->ComboBox1)) {
         ComboBox4->addItem(QString::fromStdString(name));
@@ -163,6 +180,8 @@ void TFormOptions::store(OptionSwitch option, const QCheckBox* box) {
 void TFormOptions::setAlertButtonsEnabled(bool enabled) {
     SpeedButton_wav->setEnabled(enabled);
     SpeedButton_alert->setEnabled(enabled);
+    SpinEdit_days->setEnabled(enabled);
+    Label_days->setEnabled(enabled);
 }
 
 void TFormOptions::CheckBox1Click() {
@@ -236,6 +255,11 @@ void TFormOptions::ComboBoxSortChange() {
             Form1->Year1Click(item);
         }
     }
+}
+
+void TFormOptions::SpinEdit_daysChange() {
+    Form1->settingsFile().WriteInteger(settings::Preferences, settings::AlertDaysAhead,
+                                       SpinEdit_days->value());
 }
 
 void TFormOptions::keyPressEvent(QKeyEvent* event) {

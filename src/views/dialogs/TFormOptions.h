@@ -9,6 +9,7 @@ class QComboBox;
 class QFrame;
 class QLabel;
 class QPushButton;
+class QSpinBox;
 class QToolButton;
 
 // The preferences window. There is no apply step: every change is stored the moment it is made
@@ -37,6 +38,8 @@ public:
     void SpeedButton_cat_delClick();
     void ComboBox4Change();
     void ComboBoxSortChange();
+    // "days ahead": stored at once, like every box.
+    void SpinEdit_daysChange();
 
     QCheckBox* CheckBox1 = nullptr;
     QCheckBox* CheckBox7 = nullptr;
@@ -56,6 +59,8 @@ public:
     QLabel* Label4 = nullptr;
     QComboBox* ComboBoxSort = nullptr;
     QPushButton* Button_pp_ok = nullptr;
+    QSpinBox* SpinEdit_days = nullptr;
+    QLabel* Label_days = nullptr;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

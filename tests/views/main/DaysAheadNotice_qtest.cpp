@@ -2,12 +2,16 @@
 // calendar export, with a scripted desktop on a temporary program folder. The scripted clock
 // says 16/12/2026.
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QSpinBox>
+#include <QToolButton>
 #include <QtTest>
 
 #include "app/Windows.h"
 #include "support/ProgramFolder.h"
+#include "views/dialogs/TFormOptions.h"
 #include "views/main/TForm1.h"
 
 namespace {
@@ -81,6 +85,36 @@ private slots:
             QVERIFY(folder.platform.messages.shown[1].text.starts_with(
                 "Coming up in the next 60 days:"));
         }
+    }
+
+    void theOptionsSpinBoxStoresTheDaysAtOnce() {
+        ProgramFolder folder;
+        folder.writeReminders(Reminders);
+        folder.writeSettings("[Preferences]\r\nAlertDaysAhead=2\r\nAlertDate=0\r\n");
+        folder.start();
+        QSpinBox* days = FormOptions->SpinEdit_days;
+        QCOMPARE(days->value(), 2);
+        QCOMPARE(days->geometry(), QRect(118, 70, 40, 18));
+        // Enabled with "Alert on Dates", like "wav" and "text".
+        QVERIFY(!days->isEnabled());
+        FormOptions->CheckBox4->setChecked(true);
+        QVERIFY(days->isEnabled());
+        QVERIFY(FormOptions->SpeedButton_wav->isEnabled());
+
+        days->setValue(61);
+        QCOMPARE(days->value(), 60);
+        QVERIFY(folder.settingsText().find("AlertDaysAhead=60") != std::string::npos);
+        days->setValue(3);
+        QVERIFY(folder.settingsText().find("AlertDaysAhead=3") != std::string::npos);
+
+        // The next load names the days the box asks for.
+        Form1->ComboBox1Change();
+        QCOMPARE(shownTexts(folder.platform.messages).last(),
+                 QString("Coming up in the next 3 days:\r"
+                         "\rAnna, 57, on Fri 18/12 (in 2 days)"
+                         "\rBob on Sat 19/12 (in 3 days)"));
+        FormOptions->CheckBox4->setChecked(false);
+        QVERIFY(!days->isEnabled());
     }
 
     void importingContactsAddsThemAndReloads() {

@@ -35,7 +35,8 @@ constexpr const char* AlertTextQuestion = "   text to show on alarm ...";
 TFormOptions::TFormOptions(QWidget* owner) : QDialog(owner) {
     buildDesign();
     wireHandlers();
-    FormCreate();
+    // An error of the creation handler is shown, and the dialog exists all the same.
+    runGuarded([this] { FormCreate(); });
 }
 
 void TFormOptions::buildDesign() {

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QtTest>
+#include <filesystem>
 
 #include "app/Windows.h"
 #include "platform/DesktopEntry.h"
@@ -109,6 +110,19 @@ private slots:
         QVERIFY(!FormOptions->CheckBox2->isEnabled());
         QVERIFY(holds(folder.settingsText(), "WindowState=wsNormal"));
         QTRY_VERIFY(Form1->hasShutDown());
+    }
+
+    void anUnreadableSettingsFileLeavesTheDialogUsable() {
+        ProgramFolder folder;
+        folder.writeReminders({});
+        std::filesystem::create_directory(folder.file("Tervalo.INI"));
+        folder.start();
+        QVERIFY(FormOptions != nullptr);
+        // Opening it reads the sort preference first, which fails the same way.
+        const size_t errorsBefore = folder.platform.messages.shown.size();
+        Form1->SpeedButton7->click();
+        QCOMPARE(folder.platform.messages.shown.size(), errorsBefore + 1);
+        QCOMPARE(folder.platform.messages.shown.back().kind, MessageKind::Error);
     }
 
     void everyBoxStoresItsState_data() {

@@ -14,17 +14,22 @@ static_assert(DateInfoLengthOffset + 1 + DateInfoCapacity == RecordSize);
 
 void putField(RecordBuffer& buffer, std::size_t lengthOffset, std::size_t capacity,
               const std::string& text) {
-    const std::string cut = cutToBytes(text, capacity);
+    const std::string cut = cutStoredText(text, capacity);
     buffer[lengthOffset] = static_cast<unsigned char>(cut.size());
     std::copy(cut.begin(), cut.end(), buffer.begin() + lengthOffset + 1);
 }
 
 // A length byte above the field's capacity comes from a damaged record; reading stays inside
 // the field.
-std::string fieldText(const RecordBuffer& buffer, std::size_t lengthOffset, std::size_t capacity) {
+std::string_view fieldBytes(const RecordBuffer& buffer, std::size_t lengthOffset,
+                            std::size_t capacity) {
     const std::size_t length = std::min<std::size_t>(buffer[lengthOffset], capacity);
     const auto* first = reinterpret_cast<const char*>(buffer.data() + lengthOffset + 1);
-    return storedTextToUtf8(std::string_view(first, length));
+    return {first, length};
+}
+
+std::string fieldText(const RecordBuffer& buffer, std::size_t lengthOffset, std::size_t capacity) {
+    return storedTextToUtf8(fieldBytes(buffer, lengthOffset, capacity));
 }
 
 }  // namespace
@@ -37,6 +42,10 @@ void putReminder(RecordBuffer& buffer, const std::string& name, const std::strin
 
 std::string recordName(const RecordBuffer& buffer) {
     return fieldText(buffer, NameLengthOffset, NameCapacity);
+}
+
+std::string recordNameBytes(const RecordBuffer& buffer) {
+    return std::string(fieldBytes(buffer, NameLengthOffset, NameCapacity));
 }
 
 std::string recordDateInfo(const RecordBuffer& buffer) {

@@ -20,5 +20,7 @@ using RecordBuffer = std::array<unsigned char, RecordSize>;
 void putReminder(RecordBuffer& buffer, const std::string& name, const std::string& dateInfo);
 // The name field as UTF-8 text (a length byte above the field is cut to the field).
 std::string recordName(const RecordBuffer& buffer);
+// The name field's significant bytes as they are stored.
+std::string recordNameBytes(const RecordBuffer& buffer);
 // The DateInfo field as UTF-8 text.
 std::string recordDateInfo(const RecordBuffer& buffer);

@@ -78,6 +78,10 @@ std::string cutToBytes(const std::string& text, std::size_t maxBytes) {
     return text.substr(0, splitsCharacter ? start : maxBytes);
 }
 
+std::string cutStoredText(const std::string& text, std::size_t maxBytes) {
+    return isValidUtf8(text) ? cutToBytes(text, maxBytes) : text.substr(0, maxBytes);
+}
+
 bool isValidUtf8(std::string_view bytes) {
     std::size_t i = 0;
     while (i < bytes.size()) {

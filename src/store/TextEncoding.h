@@ -8,6 +8,9 @@
 
 // The longest prefix of text of at most maxBytes bytes that does not end inside a character.
 std::string cutToBytes(const std::string& text, std::size_t maxBytes);
+// Stored text cut to at most maxBytes at a boundary of its own characters: UTF-8 text as
+// cutToBytes does, other text (Windows-1252, one byte a character) at any byte.
+std::string cutStoredText(const std::string& text, std::size_t maxBytes);
 bool isValidUtf8(std::string_view bytes);
 // Bytes from another system (Windows-1252) as UTF-8.
 std::string windows1252ToUtf8(std::string_view bytes);

@@ -11,9 +11,11 @@
 #include "app/TrayIcon.h"
 #include "app/WindowVisibility.h"
 #include "platform/ProgramPath.h"
+#include "platform/ShortDateFormat.h"
 #include "platform/desktop/HandlerBoundary.h"
 #include "platform/desktop/SystemMetrics.h"
 #include "settings/OptionSwitches.h"
+#include "settings/PinnedDateFormat.h"
 #include "settings/SettingKeys.h"
 #include "views/main/ReminderGrid.h"
 #include "views/main/TForm1.h"
@@ -43,6 +45,7 @@ void TForm1::FormCreate(const QStringList& arguments) {
         StartingUp = true;
         ApplyCommandLine(arguments);
         BuildStartupCategoryList();
+        PinDateFormat();
         ConvertLegacyFile();
         LoadReminders(ComboBox1->currentText().toStdString());
         ApplyPreferredSort();
@@ -117,6 +120,12 @@ void TForm1::ApplyCommandLine(const QStringList& arguments) {
         m_settings->WriteBool(settings::Preferences, settings::CheckAndExit, false);
         CheckAndExitActive = false;
     }
+}
+
+// From here on every date is read and written in the format the reminder file was started
+// with, whatever the locale of this run.
+void TForm1::PinDateFormat() {
+    shortDateFormat() = pinnedDateFormat(*m_settings, shortDateFormat());
 }
 
 // Reminder files of the older text layout are converted by the legacy conversion, which is not

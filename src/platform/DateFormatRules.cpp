@@ -136,6 +136,20 @@ bool isYearLetter(char c) {
     return c == 'y' || c == 'Y';
 }
 
+// Surplus letters leave from the front, so the last two of a run remain; a single letter is
+// doubled in place; a missing letter goes in front of the whole format.
+std::string withTwoOf(std::string format, char letter) {
+    const auto count = std::count(format.begin(), format.end(), letter);
+    for (auto surplus = count - 2; surplus > 0; --surplus) {
+        format.erase(format.find(letter), 1);
+    }
+    if (count < 2) {
+        const std::size_t first = format.find(letter);
+        format.insert(first == std::string::npos ? 0 : first + 1, 1, letter);
+    }
+    return format;
+}
+
 }  // namespace
 
 bool namesMonthOrWeekday(const std::string& format) {
@@ -172,6 +186,10 @@ std::string withFourDigitYear(const std::string& format) {
         pos += length;
     }
     return widened;
+}
+
+std::string normalizeShortDateFormat(std::string format) {
+    return withTwoOf(withTwoOf(std::move(format), 'M'), 'd');
 }
 
 ShortDateFormat shortDateFormatFor(const std::string& format) {

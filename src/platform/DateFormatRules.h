@@ -18,5 +18,9 @@ std::string formatFromStrftime(const std::string& form);
 // The format with a one- or two-letter year widened to "yyyy".
 std::string withFourDigitYear(const std::string& format);
 
+// The short date format rewritten to exactly two "M" and two "d": surplus letters leave from
+// the front of the run, a single letter is doubled, a missing one is put in front.
+std::string normalizeShortDateFormat(std::string format);
+
 // The short date format for a locale's numeric format: year widened, separator taken from it.
 ShortDateFormat shortDateFormatFor(const std::string& format);

@@ -27,6 +27,8 @@ inline constexpr const char* SubVersion = "SubVersion";
 // How many days ahead the load names the coming dates; 0 (the default) names none.
 inline constexpr const char* AlertDaysAhead = "AlertDaysAhead";
 inline constexpr int MaximumDaysAhead = 60;
+// The short date format the reminder file's dates are written in.
+inline constexpr const char* DateFormat = "DateFormat";
 inline constexpr const char* Cats = "Cats";
 
 inline constexpr const char* StayOnTop = "fsStayOnTop";

@@ -103,6 +103,20 @@ void writeReminder(ReminderFile& file, long recordNumber, const std::string& nam
     file.write(buffer);
 }
 
+void rewriteReminder(ReminderFile& file, long recordNumber, const std::string& name,
+                     const std::string& dateInfo) {
+    std::string nameBytes = name;
+    if (recordNumber >= 0 && recordNumber < file.sizeInRecords()) {
+        RecordBuffer stored;
+        file.seek(recordNumber);
+        file.read(stored);
+        if (recordName(stored) == name) {
+            nameBytes = recordNameBytes(stored);
+        }
+    }
+    writeReminder(file, recordNumber, nameBytes, dateInfo);
+}
+
 void deleteReminderRecord(ReminderFile& file, const std::string& dataDir, long recordNumber) {
     const std::string path = dataDir + ReminderFileName;
     file.open(path);

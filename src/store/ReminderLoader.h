@@ -32,6 +32,12 @@ void fillDateKeys(ReminderTable& table, int row);
 void writeReminder(ReminderFile& file, long recordNumber, const std::string& name,
                    const std::string& dateInfo);
 
+// Writes record n again after an edit. A name that reads the same as the one stored there keeps
+// its stored bytes, so an edit that leaves the name alone never cuts or re-encodes it (older
+// files hold names of up to 50 bytes of Windows-1252, which can be longer in UTF-8).
+void rewriteReminder(ReminderFile& file, long recordNumber, const std::string& name,
+                     const std::string& dateInfo);
+
 // Rewrites the reminder file without record n, crash-safely through "Tervalo.BAK"; the open file
 // is closed. On failure the reminder file holds all its old records.
 void deleteReminderRecord(ReminderFile& file, const std::string& dataDir, long recordNumber);

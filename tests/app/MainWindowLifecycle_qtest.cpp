@@ -46,9 +46,10 @@ private slots:
         QCOMPARE(Form1->table().rowCount(), 2);
         QCOMPARE(Form1->table().cell(0, 0), std::string("Name"));
         QCOMPARE(Form1->table().cell(6, 0), std::string("Category"));
-        // Creating the settings object writes nothing; the options' start-up run of the boxes
+        // The first start stores the date format it pins; the options' start-up run of the boxes
         // that are on writes back the one default that is on.
-        QCOMPARE(folder.settingsText(), std::string("[Preferences]\r\nAlertDate=1\r\n"));
+        QCOMPARE(folder.settingsText(),
+                 std::string("[Preferences]\r\nDateFormat=dd/MM/yyyy\r\nAlertDate=1\r\n"));
     }
 
     void startShowsTheRemindersSortedByMonthAndDay() {

@@ -187,8 +187,9 @@ protected:
         writeWholeFile(settingsPath(), text);
     }
 
-    std::unique_ptr<ProgramRun> start(const std::vector<std::string>& arguments = {}) {
-        return std::make_unique<ProgramRun>(m_program, arguments, programEnvironment(),
+    std::unique_ptr<ProgramRun> start(const std::vector<std::string>& arguments = {},
+                                      const std::string& locale = "en_GB.UTF-8") {
+        return std::make_unique<ProgramRun>(m_program, arguments, programEnvironment(locale),
                                             m_lockFolder.file("output.txt"));
     }
 
@@ -232,9 +233,9 @@ protected:
     }
 
 private:
-    std::vector<std::string> programEnvironment() const {
+    std::vector<std::string> programEnvironment(const std::string& locale) const {
         std::vector<std::string> environment = {
-            "QT_QPA_PLATFORM=offscreen", "LC_ALL=en_GB.UTF-8",
+            "QT_QPA_PLATFORM=offscreen", "LC_ALL=" + locale,
             "XDG_RUNTIME_DIR=" + m_lockFolder.path().substr(0, m_lockFolder.path().size() - 1)};
         for (const std::string& name : PassedThroughVariables) {
             if (const char* value = std::getenv(name.c_str())) {
@@ -298,6 +299,25 @@ TEST_F(ProgramProcessTest, SecondInstanceEndsAtOnceAndTheFirstRunsOn) {
     EXPECT_EQ(storedSetting("WindowPositLeft"), "318");
     EXPECT_EQ(storedSetting("WindowPositTop"), "122");
     EXPECT_FALSE(lockIsHeldElsewhere());
+}
+
+TEST_F(ProgramProcessTest, DatesKeepTheFormatOfTheFirstRunUnderAnotherLocale) {
+    // A date that reads month-first only (its day is above 12) and is not today.
+    const std::time_t now = std::time(nullptr);
+    std::tm today{};
+    localtime_r(&now, &today);
+    const std::string date = today.tm_mon + 1 == 11 ? "10/28/1999" : "11/28/1999";
+    writeWholeFile(remindersPath(), recordBytes("Thanksgiving", date + "|09|All"));
+    writeSettings({"CheckAndExit=1"});
+
+    auto first = start({}, "en_US.UTF-8");
+    ASSERT_EQ(first->waitForExit(ExitDeadline), "exit code 0") << output();
+    EXPECT_EQ(storedSetting("DateFormat"), "MM/dd/yyyy");
+    // Day first with another separator: the stored format still reads the date, so the load
+    // succeeds and the run ends by itself instead of waiting on an error box.
+    auto second = start({}, "de_DE.UTF-8");
+    ASSERT_EQ(second->waitForExit(ExitDeadline), "exit code 0") << output();
+    EXPECT_EQ(storedSetting("DateFormat"), "MM/dd/yyyy");
 }
 
 TEST_F(ProgramProcessTest, CxSwitchMakesACheckAndExitSetupRunNormally) {

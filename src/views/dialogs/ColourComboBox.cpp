@@ -5,6 +5,7 @@
 #include <QStyledItemDelegate>
 
 #include "platform/desktop/ColourValue.h"
+#include "platform/desktop/ElidingComboBox.h"
 #include "store/TextPalette.h"
 
 namespace {
@@ -15,10 +16,17 @@ public:
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override {
-        QStyleOptionViewItem background = option;
-        background.text.clear();
-        QStyledItemDelegate::paint(painter, background, index);
+        QStyledItemDelegate::paint(painter, option, index);
         ComboBox3DrawItem(*painter, index.row(), option.rect);
+    }
+
+protected:
+    // The items' texts (the colour values) are never shown: the base paints only the item's
+    // background, selection and focus.
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->text.clear();
+        option->features &= ~QStyleOptionViewItem::HasDisplay;
     }
 
     QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override {
@@ -33,7 +41,9 @@ void ComboBox3DrawItem(QPainter& painter, int index, const QRect& rect) {
         return;
     }
     if (index > DefaultColourIndex - 1) {
-        painter.drawText(rect, Qt::AlignLeft | Qt::AlignTop, QStringLiteral("default   "));
+        painter.drawText(
+            rect, Qt::AlignLeft | Qt::AlignTop,
+            fittedText(painter.fontMetrics(), QStringLiteral("default   "), rect.width()));
         return;
     }
     painter.fillRect(rect.adjusted(1, 1, -1, 0),

@@ -7,14 +7,17 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include "platform/DateFormatRules.h"
 #include "platform/DateText.h"
 #include "platform/desktop/DesignFont.h"
 #include "platform/desktop/DesktopServices.h"
+#include "platform/desktop/ElidingComboBox.h"
+#include "platform/desktop/WindowPlacement.h"
 #include "store/ReminderRecord.h"
 #include "store/TextPalette.h"
-#include "views/dialogs/ByteLimitValidator.h"
 #include "views/dialogs/ColourComboBox.h"
 #include "views/dialogs/DateMaskEdit.h"
+#include "views/dialogs/NameLimitValidator.h"
 #include "views/dialogs/logic/DateMask.h"
 
 namespace {
@@ -53,13 +56,13 @@ void TFormAddItem::buildDesign() {
     Label2 = label(this, QStringLiteral("Name"), {8, 12});
     Edit1 = new QLineEdit(this);
     Edit1->setGeometry(40, 8, 233, 18);
-    Edit1->setMaxLength(NameMaxCharacters);
-    Edit1->setValidator(new ByteLimitValidator(static_cast<int>(NameCapacity), Edit1));
+    m_nameLimit = new NameLimitValidator(NameMaxCharacters, static_cast<int>(NameCapacity), Edit1);
+    Edit1->setValidator(m_nameLimit);
     Label3 = label(this, QStringLiteral("Date"), {8, 36});
     Edit2 = new DateMaskEdit(this);
     Edit2->setGeometry(40, 32, 64, 18);
     Label9 = label(this, QStringLiteral("Category"), {120, 36});
-    ComboBox2 = new QComboBox(this);
+    ComboBox2 = new ElidingComboBox(this);
     ComboBox2->setGeometry(165, 32, 92, 18);
     SpeedButton_cat = new QToolButton(this);
     SpeedButton_cat->setText(QStringLiteral("++"));
@@ -81,6 +84,11 @@ void TFormAddItem::buildDesign() {
     for (QWidget* child : findChildren<QWidget*>()) {
         child->installEventFilter(this);
     }
+}
+
+void TFormAddItem::setNameText(const QString& name) {
+    m_nameLimit->allowUpTo(name);
+    Edit1->setText(name);
 }
 
 void TFormAddItem::FormCreate(const QStringList& categories) {
@@ -108,7 +116,7 @@ void TFormAddItem::showEvent(QShowEvent* event) {
 
 void TFormAddItem::FormShow() {
     if (parentWidget() != nullptr) {
-        move(parentWidget()->pos() + OffsetFromOwner);
+        moveFrameTo(*this, parentWidget()->pos() + OffsetFromOwner, *parentWidget());
     }
     Edit1->setFocus();
 }

@@ -5,6 +5,7 @@
 
 class ColourComboBox;
 class DateMaskEdit;
+class NameLimitValidator;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -18,6 +19,9 @@ class TFormAddItem : public QDialog {
     Q_OBJECT
 public:
     TFormAddItem(const QStringList& categories, QWidget* owner);
+
+    // Puts a name into the name field, whole even when it is longer than may be typed.
+    void setNameText(const QString& name);
 
     void FormShow();
     void Button_okClick();
@@ -46,6 +50,8 @@ private:
     void FormCreate(const QStringList& categories);
     void PrepareDateMask();
     void showCorrection(const std::string& text);
+
+    NameLimitValidator* m_nameLimit = nullptr;
 };
 
 // The messages of the dialog's checks.

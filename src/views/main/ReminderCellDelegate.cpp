@@ -1,6 +1,7 @@
 #include "views/main/ReminderCellDelegate.h"
 
 #include <QPainter>
+#include <algorithm>
 
 #include "platform/IntegerText.h"
 #include "platform/desktop/ColourValue.h"
@@ -11,10 +12,15 @@ namespace {
 const QColor SelectionBand(230, 230, 230);
 const QColor GridLine(192, 192, 192);
 
+// The text starts topOffset pixels below the cell's top, but never so low that the tails of
+// g, j, p, q and y would reach the line under the row.
 void drawCellText(QPainter& painter, const QRect& cell, int topOffset, const QString& text,
                   const QColor& colour) {
+    const QFontMetrics metrics = painter.fontMetrics();
+    const int baseline =
+        std::min(cell.top() + topOffset + metrics.ascent(), cell.bottom() - metrics.descent());
     painter.setPen(colour);
-    painter.drawText(cell.adjusted(2, topOffset, 0, 0), Qt::AlignLeft | Qt::AlignTop, text);
+    painter.drawText(QPoint(cell.left() + 2, baseline), text);
 }
 
 }  // namespace

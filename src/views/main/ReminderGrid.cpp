@@ -1,11 +1,32 @@
 #include "views/main/ReminderGrid.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 #include "views/main/ReminderCellDelegate.h"
 #include "views/main/ReminderGridModel.h"
 #include "views/main/SortHeaderView.h"
 #include "views/main/logic/WindowLayout.h"
+
+namespace {
+
+bool isMovingKey(int key) {
+    switch (key) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+        case Qt::Key_Home:
+        case Qt::Key_End:
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
 
 ReminderGrid::ReminderGrid(ReminderTable& table, const SortState& sorting, QWidget* parent)
     : QTableView(parent), m_table(table), m_model(new ReminderGridModel(table, this)) {
@@ -15,6 +36,7 @@ ReminderGrid::ReminderGrid(ReminderTable& table, const SortState& sorting, QWidg
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setTabKeyNavigation(false);
     setShowGrid(false);
     setWordWrap(false);
     setFrameShape(QFrame::Box);
@@ -90,4 +112,27 @@ bool ReminderGrid::eventFilter(QObject* watched, QEvent* event) {
         emit mouseUp(mouse->button(), mouse->globalPosition().toPoint());
     }
     return QTableView::eventFilter(watched, event);
+}
+
+void ReminderGrid::keyPressEvent(QKeyEvent* event) {
+    // Ctrl with a moving key would move the current row away from the selected one, so that a
+    // command would act on a row the user does not see chosen.
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (isMovingKey(event->key()) &&
+        (modifiers == Qt::NoModifier || modifiers == Qt::ShiftModifier)) {
+        QTableView::keyPressEvent(event);
+        return;
+    }
+    event->ignore();
+}
+
+QModelIndex ReminderGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+    const int column = std::max(currentIndex().column(), 0);
+    if (action == MoveHome) {
+        return m_model->index(0, column);
+    }
+    if (action == MoveEnd) {
+        return m_model->index(m_model->rowCount() - 1, column);
+    }
+    return QTableView::moveCursor(action, modifiers);
 }

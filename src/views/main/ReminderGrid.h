@@ -34,6 +34,11 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Takes the moving keys alone: arrows, Page Up and Down, Home and End, with Shift for a
+    // range. Every other key (letters, Ctrl+A, Ctrl+C, Space) goes on to the window.
+    void keyPressEvent(QKeyEvent* event) override;
+    // Home and End go to the first and the last row.
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
 
 private:
     ReminderTable& m_table;

@@ -11,6 +11,7 @@
 #include "app/WindowVisibility.h"
 #include "platform/desktop/DesignFont.h"
 #include "platform/desktop/DesktopServices.h"
+#include "platform/desktop/ElidingComboBox.h"
 #include "platform/desktop/HandlerBoundary.h"
 #include "platform/desktop/ProgramIcon.h"
 #include "views/main/ReminderGrid.h"
@@ -92,11 +93,11 @@ void TForm1::buildToolbar() {
     SpeedButton9 = toolButton(Panel1, {130, 3, 19, 20}, toolbarGlyphs::about(), " About ...");
     separator(Panel1, 153);
     SpeedButton1 = toolButton(Panel1, {158, 3, 22, 20}, toolbarGlyphs::exit(), " Exit ");
-    Label1 = new QLabel(QStringLiteral("0000"), Panel1);
+    Label1 = new QLabel(QString::fromLatin1(layout::EmptyItemCount), Panel1);
     Label1->setGeometry(194, 8, 24, 13);
     Label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Label1->setStyleSheet(QStringLiteral("color: navy"));
-    ComboBox1 = new QComboBox(Panel1);
+    ComboBox1 = new ElidingComboBox(Panel1);
     ComboBox1->setGeometry(188, 4, 56, 18);
     ComboBox1->setEditable(false);
     ComboBox1->setFocusPolicy(Qt::StrongFocus);

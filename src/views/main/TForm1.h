@@ -49,6 +49,9 @@ public:
 
     // Rebuilds the table from the reminder file with one category or "All".
     void LoadReminders(const std::string& filter);
+    // Loads with the current filter after a filter change or a deletion, sorts as the user last
+    // sorted and shows the new count.
+    void ReloadReminders();
     // Plays the alert and shows its message when dateText falls on today's day and month.
     void CheckDateisToday(const std::string& dateText, const std::string& name);
     void SortGrid(int column, bool ascending);
@@ -151,6 +154,7 @@ private:
     void AddTrayIcon();
     void ApplyCommandLine(const QStringList& arguments);
     void BuildStartupCategoryList();
+    void PinDateFormat();
     void ConvertLegacyFile();
     void ApplyPreferredSort();
     void StoreWindowGeometry();

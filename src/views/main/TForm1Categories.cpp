@@ -24,8 +24,7 @@ void TForm1::BuildStartupCategoryList() {
 
 void TForm1::ComboBox1Change() {
     m_reminderFile.close();
-    LoadReminders(ComboBox1->currentText().toStdString());
-    FormResize();
+    ReloadReminders();
 }
 
 QAction* TForm1::AddCategoryMenuItem(QMenu* parent, const QString& caption) {

@@ -67,9 +67,10 @@ void TForm1::RefreshItemCount() {
     if (StringGrid1->fullyVisibleDataRows() < m_table.rowCount() - 1) {
         StringGrid1->setTableColumnWidth(ReminderTable::DateText, layout::DateColumnStart);
     }
-    if (!m_table.cell(ReminderTable::Name, 1).empty()) {
-        Label1->setText(QString::number(m_table.rowCount() - 1));
-    }
+    // An empty list shows the design's text, not the count of the list before it.
+    Label1->setText(m_table.cell(ReminderTable::Name, 1).empty()
+                        ? QString::fromLatin1(layout::EmptyItemCount)
+                        : QString::number(m_table.rowCount() - 1));
 }
 
 void TForm1::RefreshCaption() {

@@ -88,7 +88,7 @@ void TForm1::StringGrid1DblClick() {
 
 void TForm1::SpeedButton4Click(QObject* sender) {
     TFormAddItem& dialog = *FormAddItem;
-    dialog.Edit1->clear();
+    dialog.setNameText({});
     dialog.Edit1->resize(dialog.Edit1->width(), ResetFieldHeight);
     dialog.Edit2->setMaskedText("");
     dialog.Edit2->resize(dialog.Edit2->width(), ResetFieldHeight);
@@ -99,11 +99,13 @@ void TForm1::SpeedButton4Click(QObject* sender) {
     if (!editing) {
         dialog.setWindowTitle(AddCaption);
     } else {
-        if (Sorting.ClickedRow == 0) {
+        // An empty row (the empty list's) holds no reminder to edit, as the deletion knows.
+        if (Sorting.ClickedRow == 0 ||
+            trimmed(m_table.cell(ReminderTable::ColourIndex, row)).empty()) {
             return;
         }
         dialog.setWindowTitle(EditCaption);
-        dialog.Edit1->setText(QString::fromStdString(m_table.cell(ReminderTable::Name, row)));
+        dialog.setNameText(QString::fromStdString(m_table.cell(ReminderTable::Name, row)));
         dialog.Edit2->setMaskedText(m_table.cell(ReminderTable::DateText, row));
         selectCategory(*dialog.ComboBox2, m_table.cell(ReminderTable::Category, row));
         dialog.ComboBox3->setCurrentIndex(strToInt(m_table.cell(ReminderTable::ColourIndex, row)));
@@ -141,8 +143,8 @@ void TForm1::storeDialogReminder(bool editing, int row) {
     const std::string dateInfo =
         joinDateInfo(dateText, m_table.cell(ReminderTable::ColourIndex, row), category);
     if (editing) {
-        writeReminder(m_reminderFile, strToInt(m_table.cell(ReminderTable::RecordNumber, row)),
-                      name, dateInfo);
+        rewriteReminder(m_reminderFile, strToInt(m_table.cell(ReminderTable::RecordNumber, row)),
+                        name, dateInfo);
         return;
     }
     RefreshItemCount();
@@ -168,7 +170,19 @@ void TForm1::DeleteCurrentReminder() {
     const long recordNumber =
         strToInt(m_table.cell(ReminderTable::RecordNumber, StringGrid1->currentTableRow()));
     deleteReminderRecord(m_reminderFile, DataDir, recordNumber);
+    ReloadReminders();
+}
+
+void TForm1::ReloadReminders() {
+    const AtExit showCount([this] {
+        RefreshItemCount();
+        RefreshCaption();
+        FormResize();
+    });
     LoadReminders(ComboBox1->currentText().toStdString());
+    // The header's arrow shows the last sort: the reloaded rows follow it again, in the same
+    // direction (the flag holds the opposite of the direction last used).
+    SortGrid(Sorting.SortColumn, Sorting.Tag != 1);
 }
 
 void TForm1::Importcontacts1Click() {

@@ -1,4 +1,5 @@
 // The add/edit dialog's checks, its date field and the text prompt's keys.
+#include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -99,6 +100,57 @@ private slots:
             QApplication::sendEvent(&name, &letter);
         }
         QCOMPARE(name.text().size(), 25);
+    }
+
+    void aPasteIsCutToWhatFits_data() {
+        const QString cyrillic(31, QChar(0x0416));
+        const QString smile = QString::fromUtf8("\xF0\x9F\x98\x80");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<int>("cursor");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("too many bytes") << QString() << 0 << cyrillic << cyrillic.left(25);
+        QTest::newRow("too many characters")
+            << QString() << 0 << QString(45, QLatin1Char('x')) << QString(40, QLatin1Char('x'));
+        QTest::newRow("a character of two UTF-16 units at the limit")
+            << QString() << 0 << QString(38, QLatin1Char('x')) + smile + smile + "y"
+            << QString(38, QLatin1Char('x')) + smile + smile;
+        QTest::newRow("a two-byte letter at the byte limit")
+            << QString() << 0 << QString(24, QChar(0x0416)) + QChar(0x00E9) + "x"
+            << QString(24, QChar(0x0416)) + QChar(0x00E9);
+        QTest::newRow("into the middle, keeping what follows")
+            << "Anna Smith" << 5 << QString(40, QLatin1Char('x'))
+            << "Anna " + QString(30, QLatin1Char('x')) + "Smith";
+    }
+    void aPasteIsCutToWhatFits() {
+        QFETCH(QString, before);
+        QFETCH(int, cursor);
+        QFETCH(QString, pasted);
+        QFETCH(QString, after);
+        QLineEdit& name = *FormAddItem->Edit1;
+        FormAddItem->setNameText(before);
+        name.setCursorPosition(cursor);
+        QApplication::clipboard()->setText(pasted);
+        name.paste();
+        QCOMPARE(name.text(), after);
+        QCOMPARE(name.cursorPosition(), int(after.size() - before.size() + cursor));
+    }
+
+    void aLongStoredNameIsShownWholeAndCannotGrow() {
+        QLineEdit& name = *FormAddItem->Edit1;
+        const QString stored(45, QLatin1Char('n'));
+        FormAddItem->setNameText(stored);
+        QCOMPARE(name.text(), stored);
+        name.end(false);
+        QTest::keyClicks(&name, "more");
+        QCOMPARE(name.text(), stored);
+        QTest::keyClick(&name, Qt::Key_Backspace);
+        QTest::keyClicks(&name, "ab");
+        QCOMPARE(name.text(), stored.left(44) + "a");
+        // The next reminder gets the usual limit again.
+        FormAddItem->setNameText({});
+        QTest::keyClicks(&name, QString(45, QLatin1Char('x')));
+        QCOMPARE(name.text().size(), 40);
     }
 
     void enterRunsOkAndEscapeCancels() {

@@ -473,7 +473,7 @@ private slots:
         QCOMPARE(Form1->outerSize().height(), Form1->screen()->geometry().height());
     }
 
-    void captionCountsTheRemindersAndKeepsItThroughAFilterChange() {
+    void captionCountsTheRemindersShownAfterAFilterChange() {
         ProgramFolder folder;
         folder.writeReminders(CategorisedReminders);
         startShown(folder);
@@ -481,7 +481,7 @@ private slots:
         QTest::keyClick(Form1->ComboBox1, Qt::Key_Down);
         QCOMPARE(Form1->ComboBox1->currentText(), QStringLiteral("Personal"));
         QCOMPARE(shownNames(), QStringList{"Pia"});
-        QCOMPARE(Form1->windowTitle(), QStringLiteral(" Tervalo !   [4 items]"));
+        QCOMPARE(Form1->windowTitle(), QStringLiteral(" Tervalo !   [1 items]"));
     }
 
     // Category filter.

@@ -145,14 +145,44 @@ private slots:
         QCOMPARE(readWholeFile(folder.file("Tervalo.DAT")), reminderFileBytes(ThreeReminders));
     }
 
-    void editingAnEmptyListReportsTheMissingColour() {
+    void editingAnEmptyListDoesNothing() {
         ProgramFolder folder;
         folder.writeReminders({});
         folder.start();
         Form1->SpeedButton6->click();
+        Form1->StringGrid1DblClick();
+        QTest::keyClick(Form1->StringGrid1, Qt::Key_Return);
         QCOMPARE(folder.platform.modal.runs, 0);
-        QCOMPARE(folder.platform.messages.shown.back().text,
-                 std::string("'' is not a valid integer value"));
+        QVERIFY(folder.platform.messages.shown.empty() ||
+                folder.platform.messages.shown.back().text == "New data file !");
+    }
+
+    void anUnchangedStoredNameIsWrittenBackAsItWas_data() {
+        QTest::addColumn<std::string>("storedName");
+        QTest::newRow("45 characters") << std::string(45, 'n');
+        // 50 bytes of Windows-1252, 80 in UTF-8.
+        QTest::newRow("Windows-1252") << std::string(30, '\xFC') + std::string(20, 'x');
+    }
+    void anUnchangedStoredNameIsWrittenBackAsItWas() {
+        QFETCH(std::string, storedName);
+        ProgramFolder folder;
+        folder.writeReminders({{storedName, "12/03/1970|09|Personal"}});
+        folder.start();
+        const QString shownName =
+            QString::fromStdString(Form1->table().cell(ReminderTable::Name, 1));
+        QString nameInDialog;
+        folder.platform.modal.steps.push_back([&nameInDialog](QDialog& shown) {
+            auto& dialog = static_cast<TFormAddItem&>(shown);
+            nameInDialog = dialog.Edit1->text();
+            dialog.ComboBox3->setCurrentIndex(4);
+            dialog.Button_okClick();
+            return dialog.result();
+        });
+        Form1->SpeedButton6->click();
+        QCOMPARE(nameInDialog, shownName);
+        QCOMPARE(Form1->table().cell(ReminderTable::Name, 1), shownName.toStdString());
+        QCOMPARE(readWholeFile(folder.file("Tervalo.DAT")),
+                 reminderFileBytes({{storedName, "12/03/1970|04|Personal"}}));
     }
 
     void cancelChangesNothing() {
@@ -188,11 +218,14 @@ private slots:
         expected.erase(expected.begin() + record);
         QCOMPARE(readWholeFile(folder.file("Tervalo.DAT")), reminderFileBytes(expected));
         QVERIFY(!fileExists(folder.file("Tervalo.BAK")));
-        // The reload shows the file's order and renumbers the rows; the caption keeps its count.
-        QCOMPARE(Form1->table().rowCount(), 3);
-        QCOMPARE(Form1->table().cell(ReminderTable::Name, 1), expected[0].name);
-        QCOMPARE(Form1->table().cell(ReminderTable::RecordNumber, 2), std::string("1"));
-        QCOMPARE(Form1->windowTitle(), QStringLiteral(" Tervalo !   [3 items]"));
+        // The reload renumbers the rows and counts them.
+        const ReminderTable& table = Form1->table();
+        QCOMPARE(table.rowCount(), 3);
+        for (int row = 1; row < table.rowCount(); ++row) {
+            const auto number = std::stoul(table.cell(ReminderTable::RecordNumber, row));
+            QCOMPARE(table.cell(ReminderTable::Name, row), expected.at(number).name);
+        }
+        QCOMPARE(Form1->windowTitle(), QStringLiteral(" Tervalo !   [2 items]"));
     }
 
     void answeringNoDeletesNothing() {

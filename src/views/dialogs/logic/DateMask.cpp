@@ -1,22 +1,6 @@
 #include "views/dialogs/logic/DateMask.h"
 
-#include <algorithm>
-
 namespace {
-
-// Surplus letters leave from the front, so the last two of a run remain; a single letter is
-// doubled in place; a missing letter goes in front of the whole format.
-std::string withTwoOf(std::string format, char letter) {
-    const auto count = std::count(format.begin(), format.end(), letter);
-    for (auto surplus = count - 2; surplus > 0; --surplus) {
-        format.erase(format.find(letter), 1);
-    }
-    if (count < 2) {
-        const std::size_t first = format.find(letter);
-        format.insert(first == std::string::npos ? 0 : first + 1, 1, letter);
-    }
-    return format;
-}
 
 // The position of the first separator counted from 1, or 0 when there is none.
 std::size_t separatorPosition(const std::string& text, char separator) {
@@ -30,10 +14,6 @@ std::string digitsBefore(std::size_t separatorPosition) {
 }
 
 }  // namespace
-
-std::string normalizeShortDateFormat(std::string format) {
-    return withTwoOf(withTwoOf(std::move(format), 'M'), 'd');
-}
 
 std::string buildDateMask(const std::string& format, char separator) {
     std::string mask = "!";

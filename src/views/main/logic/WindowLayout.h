@@ -9,6 +9,8 @@ inline constexpr int NameColumnStart = 168;
 inline constexpr int DateColumnStart = 61;
 inline constexpr int CategoryColumnWidth = 60;
 inline constexpr int HiddenColumn = -1;
+// The count label's design text, shown while the list is empty.
+inline constexpr const char* EmptyItemCount = "0000";
 
 // (gridWidth - 229) div 30 + 61, truncating toward zero.
 int dateColumnWidth(int gridWidth);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/DateFormatRules.h"
+
 namespace {
 
 struct MaskCase {

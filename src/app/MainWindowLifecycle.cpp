@@ -10,13 +10,16 @@
 
 #include "app/TrayIcon.h"
 #include "app/WindowVisibility.h"
+#include "platform/ProgramFileVersion.h"
 #include "platform/ProgramPath.h"
 #include "platform/ShortDateFormat.h"
+#include "platform/desktop/DesktopServices.h"
 #include "platform/desktop/HandlerBoundary.h"
 #include "platform/desktop/SystemMetrics.h"
 #include "settings/OptionSwitches.h"
 #include "settings/PinnedDateFormat.h"
 #include "settings/SettingKeys.h"
+#include "store/LegacyConversion.h"
 #include "views/main/ReminderGrid.h"
 #include "views/main/TForm1.h"
 #include "views/main/logic/WindowLayout.h"
@@ -128,9 +131,15 @@ void TForm1::PinDateFormat() {
     shortDateFormat() = pinnedDateFormat(*m_settings, shortDateFormat());
 }
 
-// Reminder files of the older text layout are converted by the legacy conversion, which is not
-// part of this program yet: every file is read as a file of records.
-void TForm1::ConvertLegacyFile() {}
+void TForm1::ConvertLegacyFile() {
+    DataDir = programDirectory();
+    const LegacyConversion conversion = convertLegacyFileIfDue(*m_settings, DataDir);
+    if (conversion.converted) {
+        messageBoxes().show(
+            {MessageKind::Plain, conversionMessage(conversion), {MessageButton::Ok}, std::nullopt});
+    }
+    writeSubVersion(*m_settings, GetFileVersionText(programFilePath()));
+}
 
 void TForm1::ApplyPreferredSort() {
     int column =

@@ -11,11 +11,12 @@
 #include "platform/SingleInstanceLock.h"
 #include "platform/desktop/DesktopServices.h"
 #include "platform/desktop/LocaleDateFormat.h"
+#include "settings/PinnedDateFormat.h"
+#include "settings/SettingKeys.h"
 #include "store/CalendarExport.h"
 #include "store/ContactImport.h"
 #include "store/UpcomingDates.h"
 #include "store/UpcomingText.h"
-#include "views/dialogs/logic/DateMask.h"
 
 namespace {
 
@@ -32,12 +33,12 @@ private:
     CalendarDate m_day;
 };
 
-// Date texts are read and written as the running program reads and writes them.
+// Date texts are read and written as the running program reads and writes them: in the format
+// the reminder file was started with, whatever the locale of this run.
 void useProgramDateFormat() {
     std::setlocale(LC_ALL, "");
-    ShortDateFormat format = localeShortDateFormat();
-    format.format = normalizeShortDateFormat(format.format);
-    shortDateFormat() = format;
+    const SettingsFile settings(programDirectory() + settings::FileName);
+    shortDateFormat() = runDateFormat(settings, localeShortDateFormat());
 }
 
 int printUpcoming(int days) {

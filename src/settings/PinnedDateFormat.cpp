@@ -44,12 +44,16 @@ std::optional<ShortDateFormat> storedDateFormat(const SettingsFile& settings) {
     return format;
 }
 
+ShortDateFormat runDateFormat(const SettingsFile& settings, const ShortDateFormat& localeFormat) {
+    return storedDateFormat(settings).value_or(
+        ShortDateFormat{normalizeShortDateFormat(localeFormat.format), localeFormat.separator});
+}
+
 ShortDateFormat pinnedDateFormat(SettingsFile& settings, const ShortDateFormat& localeFormat) {
     if (const auto stored = storedDateFormat(settings)) {
         return *stored;
     }
-    const ShortDateFormat format{normalizeShortDateFormat(localeFormat.format),
-                                 localeFormat.separator};
+    const ShortDateFormat format = runDateFormat(settings, localeFormat);
     settings.WriteString(settings::Preferences, settings::DateFormat, format.format);
     return format;
 }

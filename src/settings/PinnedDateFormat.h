@@ -15,6 +15,10 @@
 // its value cannot write and read back a date of numbers (it is then as good as missing).
 std::optional<ShortDateFormat> storedDateFormat(const SettingsFile& settings);
 
-// The format this run reads and writes dates with: the stored one, or else the locale's format,
-// normalised, which is stored for the runs to come. Throws FileError when that write fails.
+// The format a run reads and writes dates with: the stored one, or else the locale's format,
+// normalised. Stores nothing, for runs that must leave the settings alone.
+ShortDateFormat runDateFormat(const SettingsFile& settings, const ShortDateFormat& localeFormat);
+
+// The same, and a format that was not stored yet is stored for the runs to come. Throws
+// FileError when that write fails.
 ShortDateFormat pinnedDateFormat(SettingsFile& settings, const ShortDateFormat& localeFormat);

@@ -43,8 +43,9 @@ LegacyConversion convertLegacyFileIfDue(const SettingsFile& settings, const std:
     if (!exists(path) || !isConversionDue(settings)) {
         return {};
     }
+    // An empty file is in both layouts at once: there is nothing to convert and nothing to tell.
     const std::string content = readFileContent(path);
-    if (looksLikeRecordFile(content)) {
+    if (content.empty() || looksLikeRecordFile(content)) {
         return {};
     }
     const LegacyText text = readLegacyText(content);

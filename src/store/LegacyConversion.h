@@ -17,10 +17,10 @@ struct LegacyConversion {
 };
 
 // Converts dataDir + "Tervalo.DAT" when it exists and "SubVersion" (default "1") is below 2. A
-// file that is already in the record layout (the settings file was lost or replaced) is left
-// untouched. The records replace the text in one crash-safe step through "Tervalo.BAK", so the
-// folder holds the old text or the new records whatever happens. Throws ConversionError when
-// "SubVersion" is not a whole number, FileError when a file step fails.
+// file that is already in the record layout (the settings file was lost or replaced), and an
+// empty one, are left untouched. The records replace the text in one crash-safe step through
+// "Tervalo.BAK", so the folder holds the old text or the new records whatever happens. Throws
+// ConversionError when "SubVersion" is not a whole number, FileError when a file step fails.
 LegacyConversion convertLegacyFileIfDue(const SettingsFile& settings, const std::string& dataDir);
 
 // The records of a legacy text, in the order of its pairs: a bare date line gets "|18|All" (the

@@ -52,6 +52,24 @@ private slots:
                  std::string("[Preferences]\r\nDateFormat=dd/MM/yyyy\r\nAlertDate=1\r\n"));
     }
 
+    void aLegacyTextIsConvertedBeforeTheFirstLoad() {
+        ProgramFolder folder;
+        writeWholeFile(folder.file("Tervalo.DAT"),
+                       "Anna\r\n12/03/1970\r\nBob\r\n02/01/1985|09|Personal\r\nCarla\r\n");
+        folder.start();
+        const auto& boxes = folder.platform.messages.shown;
+        QCOMPARE(boxes.size(), size_t(1));
+        QCOMPARE(boxes.front().kind, MessageKind::Plain);
+        QVERIFY(!boxes.front().topLeft);
+        QCOMPARE(boxes.front().text, std::string("Database was converted to new format\r\r"
+                                                 "1 name without a date was left out:\rCarla"));
+        QCOMPARE(
+            readWholeFile(folder.file("Tervalo.DAT")),
+            reminderFileBytes({{"Anna", "12/03/1970|18|All"}, {"Bob", "02/01/1985|09|Personal"}}));
+        QCOMPARE(Form1->windowTitle(), QStringLiteral(" Tervalo !   [2 items]"));
+        QCOMPARE(Form1->table().cell(ReminderTable::Name, 1), std::string("Bob"));
+    }
+
     void startShowsTheRemindersSortedByMonthAndDay() {
         ProgramFolder folder;
         folder.writeReminders(ThreeReminders);

@@ -313,6 +313,8 @@ TEST_F(ProgramProcessTest, DatesKeepTheFormatOfTheFirstRunUnderAnotherLocale) {
     auto first = start({}, "en_US.UTF-8");
     ASSERT_EQ(first->waitForExit(ExitDeadline), "exit code 0") << output();
     EXPECT_EQ(storedSetting("DateFormat"), "MM/dd/yyyy");
+    // The file was in records already; the release that ran is noted all the same.
+    EXPECT_EQ(storedSetting("SubVersion"), "3");
     // Day first with another separator: the stored format still reads the date, so the load
     // succeeds and the run ends by itself instead of waiting on an error box.
     auto second = start({}, "de_DE.UTF-8");

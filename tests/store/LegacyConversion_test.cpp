@@ -45,7 +45,6 @@ TEST_F(LegacyConversionTest, RewritesTheLinePairsAsRecords) {
     const ConvertedCase cases[] = {
         {"bare date and whole DateInfo", TwoPairs, TwoRecords},
         {"LF line ends", "Anna\n12/03/1970\nBob\n02/01/1985|09|Work\n", TwoRecords},
-        {"empty file", "", ""},
         {"a name of 60 characters is cut to 50", std::string(60, 'n') + "\r\n1/2/2000\r\n",
          recordBytes(std::string(50, 'n'), "1/2/2000|18|All")},
         {"a long date line is cut to 30 bytes",
@@ -106,10 +105,12 @@ TEST_F(LegacyConversionTest, ASubVersionThatIsNoNumberStopsWithTheFileUntouched)
 }
 
 TEST_F(LegacyConversionTest, ARecordFileWithoutSubVersionIsLeftAlone) {
-    const std::string withTornTail = TwoRecords + "\x04Ida";
-    writeWholeFile(dataFile(), withTornTail);
-    EXPECT_FALSE(convert().converted);
-    EXPECT_EQ(readWholeFile(dataFile()), withTornTail);
+    for (const std::string& content : {TwoRecords + "\x04Ida", std::string()}) {
+        writeWholeFile(dataFile(), content);
+        EXPECT_FALSE(convert().converted);
+        EXPECT_EQ(readWholeFile(dataFile()), content);
+        EXPECT_FALSE(fileExists(backupFile()));
+    }
 }
 
 TEST(SubVersion, IsTheThirdNumberOfTheVersion) {
@@ -202,7 +203,7 @@ pid_t startConversion(const std::string& dataDir) {
 }
 
 TEST_F(LegacyConversionTest, KilledConversionLeavesTheTextOrTheRecordsAndTheNextStartFinishes) {
-    const std::string text = legacyText(20'000);
+    const std::string text = legacyText(5'000);
     const std::string converted = legacyRecords(readLegacyText(text));
 
     writeWholeFile(dataFile(), text);

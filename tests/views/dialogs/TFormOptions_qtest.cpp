@@ -74,8 +74,10 @@ private slots:
 
     void storedOffValuesWriteNothingAtStart() {
         ProgramFolder folder;
+        // The date format is stored already, so the start pins nothing.
         const std::string stored =
-            "AlertDate=0\r\nFormStyle=fsNormal\r\nWindowState=WSMINIMIZED\r\nAutoRun=0\r\n";
+            "DateFormat=dd/MM/yyyy\r\nAlertDate=0\r\nFormStyle=fsNormal\r\n"
+            "WindowState=WSMINIMIZED\r\nAutoRun=0\r\n";
         start(folder, stored);
         QCOMPARE(folder.settingsText(), "[Preferences]\r\n" + stored);
         QVERIFY(!FormOptions->SpeedButton_wav->isEnabled());

@@ -22,6 +22,8 @@
 
 namespace {
 
+bool terminationRequested = false;
+
 // Without the lock the program must not touch its files: it says why and ends.
 void reportLockFailure(const std::string& failure) {
     std::fprintf(stderr, "%s\n", failure.c_str());
@@ -58,13 +60,21 @@ int runProgram(int argc, char** argv) {
     removeStaleScratchFiles();
     QApplication::setQuitOnLastWindowClosed(false);
     shortDateFormat() = localeShortDateFormat();
-    createWindows(QApplication::arguments().mid(1));
+    // A signal always ends the program, also while the start-up waits in a box: once the loops
+    // are told to end, every box returns at once instead of waiting.
     onTerminationSignal([] {
-        // A signal always ends the program: once the loops are told to end, a box that the
-        // shut-down shows (a failed settings write) returns at once instead of waiting.
+        terminationRequested = true;
         QCoreApplication::exit(0);
-        Form1->close();
+        if (Form1 != nullptr) {
+            Form1->close();
+        }
     });
+    createWindows(QApplication::arguments().mid(1));
+    if (terminationRequested) {
+        Form1->close();
+        destroyWindows();
+        return 0;
+    }
     // Entering the message loop shows the main window unless the start already showed it or put
     // it away.
     QTimer::singleShot(0, [] {

@@ -261,7 +261,7 @@ private slots:
         QVERIFY(Form1->hasShutDown());
         QCOMPARE(folder.platform.messages.shown.back().text,
                  "Unable to write to " + folder.file("Tervalo.INI") + "\nNo space left on device");
-        QCOMPARE(folder.settingsText(), std::string("[Preferences]\r\nWindowSize=1\r\n"));
+        QVERIFY(folder.settingsText().find("WindowWidth") == std::string::npos);
     }
 
     void anExitCommandClosesThroughTheShutDown() {

@@ -2,7 +2,8 @@
 # Installs what building, running and testing Tervalo needs on Debian 12.
 set -eu
 packages="build-essential cmake pkg-config qt6-base-dev libgl-dev libcanberra-dev libicu-dev
-  libgtest-dev googletest libbenchmark-dev clang-format fonts-liberation2 python3-icalendar"
+  libgtest-dev googletest libbenchmark-dev clang-format fonts-liberation2 python3-icalendar
+  ${TERVALO_EXTRA_PACKAGES:-}"
 missing=""
 for package in $packages; do
     dpkg -s "$package" >/dev/null 2>&1 || missing="$missing $package"

@@ -2,14 +2,12 @@
 # Builds Tervalo twice (warnings as errors; then with AddressSanitizer and UndefinedBehaviorSanitizer)
 # and runs every test in both builds. Ends with ctest's summary.
 set -eu
-# Qt keeps some memory until the process ends; leak reports would only show that.
-export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}"
 cd "$(dirname "$0")/.."
 sh scripts/install-deps.sh
 jobs=$(nproc)
 
 echo "== format check"
-find src tests bench -name '*.cpp' -o -name '*.h' | xargs clang-format --dry-run --Werror
+find src tests bench fuzz -name '*.cpp' -o -name '*.h' | xargs clang-format --dry-run --Werror
 
 echo "== build with sanitizers"
 cmake -S . -B build/asan -DCMAKE_BUILD_TYPE=Debug -DTERVALO_WERROR=ON -DTERVALO_SANITIZE=ON \

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QMenu>
 #include <QMenuBar>
+#include <algorithm>
 #include <map>
 
 #include "app/TrayIcon.h"
@@ -80,16 +81,24 @@ void TForm1::SetStartupColumnWidths() {
     m_table.setCell(ReminderTable::DateText, 0, "Date");
 }
 
+// Stored values come from a file anyone can edit: they are brought within what the window system
+// and the size limits allow before the window does any arithmetic with them.
 void TForm1::RestoreWindowGeometry() {
     using namespace settings;
     if (m_settings->ReadBool(Preferences, WindowPosition, false)) {
-        move(m_settings->ReadInteger(Preferences, WindowPositLeft, x()),
-             m_settings->ReadInteger(Preferences, WindowPositTop, y()));
+        move(layout::clampStoredCoordinate(
+                 m_settings->ReadInteger(Preferences, WindowPositLeft, x())),
+             layout::clampStoredCoordinate(
+                 m_settings->ReadInteger(Preferences, WindowPositTop, y())));
     }
     if (m_settings->ReadBool(Preferences, WindowSize, false)) {
         const QSize current = outerSize();
-        setOuterSize(m_settings->ReadInteger(Preferences, WindowWidth, current.width()),
-                     m_settings->ReadInteger(Preferences, WindowHeight, current.height()));
+        const layout::SizeLimits limits = windowSizeLimits();
+        setOuterSize(
+            std::clamp(m_settings->ReadInteger(Preferences, WindowWidth, current.width()),
+                       limits.minWidth, std::max(limits.minWidth, limits.maxWidth)),
+            std::clamp(m_settings->ReadInteger(Preferences, WindowHeight, current.height()),
+                       limits.minHeight, std::max(limits.minHeight, limits.maxHeight)));
     }
 }
 
@@ -183,9 +192,9 @@ bool TForm1::FormClose() {
     if (m_shutDown) {
         return false;
     }
-    if (!runGuarded([this] { StoreWindowGeometry(); })) {
-        return false;
-    }
+    // A failed write is reported and the program ends all the same: the reminders are on disk,
+    // only the window's place is lost.
+    runGuarded([this] { StoreWindowGeometry(); });
     m_settings.reset();
     m_shutDown = true;
     m_reminderFile.close();

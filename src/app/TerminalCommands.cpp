@@ -53,9 +53,16 @@ int printUpcoming(int days) {
 int importVCard(const std::string& path) {
     // The running program holds the reminder file open and would not see the new records.
     SingleInstanceLock lock;
-    if (!lock.acquire(ApplicationTitle)) {
-        std::cerr << "tervalo: Tervalo is running; close it first, it holds the reminder file\n";
-        return Failed;
+    switch (lock.acquire(ApplicationTitle)) {
+        case SingleInstanceLock::Result::Acquired:
+            break;
+        case SingleInstanceLock::Result::HeldElsewhere:
+            std::cerr
+                << "tervalo: Tervalo is running; close it first, it holds the reminder file\n";
+            return Failed;
+        case SingleInstanceLock::Result::Failed:
+            std::cerr << "tervalo: " << lock.failure() << '\n';
+            return Failed;
     }
     std::cout << importSummary(importVCardFile(path, programDirectory())) << '\n';
     return Done;

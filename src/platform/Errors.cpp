@@ -10,8 +10,13 @@ std::string invalidIntegerMessage(const std::string& text) {
     return "'" + text + "' is not a valid integer value";
 }
 
-std::string unableToWriteMessage(const std::string& path) {
-    return "Unable to write to " + path;
+std::string unableToWriteMessage(const std::string& path, int systemError) {
+    std::string message = "Unable to write to " + path;
+    if (systemError != 0) {
+        message += "\n";
+        message += std::strerror(systemError);
+    }
+    return message;
 }
 
 std::string fileErrorMessage(const std::string& action, const std::string& path, int systemError) {

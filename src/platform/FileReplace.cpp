@@ -2,8 +2,12 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <optional>
+#include <random>
+#include <string_view>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/Errors.h"
@@ -11,8 +15,89 @@
 
 namespace {
 
+// More links than this in a row are taken for a loop, as the system does.
+constexpr int MostLinksFollowed = 40;
+constexpr std::string_view ScratchSuffixLetters =
+    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+constexpr std::size_t ScratchSuffixLength = 6;
+constexpr char ScratchSuffixMark = '~';
+constexpr int ScratchNameTries = 100;
+
 [[noreturn]] void fail(const std::string& action, const std::string& path, int error) {
-    throw FileError(fileErrorMessage(action, path, error));
+    throw FileError(fileErrorMessage(action, path, error), error);
+}
+
+std::string folderOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+std::string fileNameOf(const std::string& path) {
+    return path.substr(path.rfind('/') + 1);
+}
+
+std::string randomSuffix() {
+    static std::mt19937_64 random(std::random_device{}() ^ static_cast<unsigned>(::getpid()));
+    std::uniform_int_distribution<std::size_t> letter(0, ScratchSuffixLetters.size() - 1);
+    std::string suffix(ScratchSuffixLength, ' ');
+    for (char& c : suffix) {
+        c = ScratchSuffixLetters[letter(random)];
+    }
+    return suffix;
+}
+
+bool isScratchOf(const std::string& name, const std::string& scratchName) {
+    if (name.size() != scratchName.size() + 1 + ScratchSuffixLength ||
+        !name.starts_with(scratchName) || name[scratchName.size()] != ScratchSuffixMark) {
+        return false;
+    }
+    return name.find_first_not_of(ScratchSuffixLetters, scratchName.size() + 1) ==
+           std::string::npos;
+}
+
+// The old file's status; nothing when there is no file yet.
+std::optional<struct stat> existingFile(const std::string& path) {
+    struct stat status {};
+    if (::stat(path.c_str(), &status) == 0) {
+        return status;
+    }
+    if (errno != ENOENT) {
+        fail("write", path, errno);
+    }
+    return std::nullopt;
+}
+
+// A file without any write permission is read-only for everyone, the owner and root included.
+void refuseReadOnly(const std::string& path, const struct stat& status) {
+    if ((status.st_mode & 0222) == 0) {
+        fail("write", path, EACCES);
+    }
+    if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0) {
+        fail("write", path, errno);
+    }
+}
+
+// Creates a scratch file of a name nobody else uses, private until its mode is set.
+int createScratch(const std::string& stem, bool replacesAFile, std::string& path) {
+    const mode_t mode = replacesAFile ? 0600 : 0666;
+    for (int attempt = 0; attempt < ScratchNameTries; ++attempt) {
+        path = stem + ScratchSuffixMark + randomSuffix();
+        const int fd = fileSystemCalls().open(
+            path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+        if (fd >= 0 || errno != EEXIST) {
+            return fd;
+        }
+    }
+    return -1;
+}
+
+// Gives the new file the old one's owner, group and mode. Only the owner may change the owner;
+// the mode must stay as private as it was.
+void keepProtection(int fd, const std::string& path, const struct stat& old) {
+    [[maybe_unused]] const int ignored = ::fchown(fd, old.st_uid, old.st_gid);
+    if (::fchmod(fd, old.st_mode & 07777) != 0) {
+        fail("write", path, errno);
+    }
 }
 
 void writeAll(int fd, const std::string& content, const std::string& path) {
@@ -31,29 +116,28 @@ void writeAll(int fd, const std::string& content, const std::string& path) {
     }
 }
 
-void writeScratch(const std::string& scratchPath, const std::string& content) {
+void fillScratch(int fd, const std::string& path, const std::optional<struct stat>& old,
+                 const std::string& content) {
     auto& calls = fileSystemCalls();
-    const int fd = calls.open(scratchPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        fail("create", scratchPath, errno);
-    }
     try {
-        writeAll(fd, content, scratchPath);
+        if (old) {
+            keepProtection(fd, path, *old);
+        }
+        writeAll(fd, content, path);
         if (calls.fsync(fd) != 0) {
-            fail("flush", scratchPath, errno);
+            fail("flush", path, errno);
         }
     } catch (...) {
         calls.close(fd);
         throw;
     }
     if (calls.close(fd) != 0) {
-        fail("close", scratchPath, errno);
+        fail("close", path, errno);
     }
 }
 
 // Makes the rename itself durable; a folder that cannot be flushed is no reason to fail.
-void flushFolderOf(const std::string& path) {
-    const std::string folder = std::filesystem::path(path).parent_path().string();
+void flushFolder(const std::string& folder) {
     const int fd =
         ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd >= 0) {
@@ -64,16 +148,57 @@ void flushFolderOf(const std::string& path) {
 
 }  // namespace
 
+std::string replacedFilePath(const std::string& path) {
+    std::string current = path;
+    for (int link = 0; link < MostLinksFollowed; ++link) {
+        std::error_code error;
+        if (!std::filesystem::is_symlink(current, error)) {
+            return current;
+        }
+        const std::string next = std::filesystem::read_symlink(current, error).string();
+        if (error) {
+            return current;
+        }
+        current = next.starts_with('/') ? next : folderOf(current) + next;
+    }
+    return current;
+}
+
 void replaceFileWith(const std::string& target, const std::string& scratchPath,
                      const std::string& content) {
+    const std::string file = replacedFilePath(target);
+    const auto old = existingFile(file);
+    if (old) {
+        refuseReadOnly(file, *old);
+    }
+    const std::string folder = folderOf(file);
+    std::string scratch;
+    const int fd = createScratch(folder + fileNameOf(scratchPath), old.has_value(), scratch);
+    if (fd < 0) {
+        fail("create", scratch, errno);
+    }
     try {
-        writeScratch(scratchPath, content);
-        if (fileSystemCalls().rename(scratchPath.c_str(), target.c_str()) != 0) {
-            fail("replace", target, errno);
+        fillScratch(fd, scratch, old, content);
+        if (fileSystemCalls().rename(scratch.c_str(), file.c_str()) != 0) {
+            fail("replace", file, errno);
         }
     } catch (...) {
-        ::unlink(scratchPath.c_str());
+        ::unlink(scratch.c_str());
         throw;
     }
-    flushFolderOf(target);
+    flushFolder(folder);
+}
+
+void removeStaleScratchFiles(const std::string& target, const std::string& scratchPath) {
+    const std::string folder = folderOf(replacedFilePath(target));
+    const std::string scratchName = fileNameOf(scratchPath);
+    std::error_code error;
+    std::filesystem::directory_iterator entry(folder.empty() ? "." : folder, error);
+    for (; !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
+        std::error_code ignored;
+        if (isScratchOf(entry->path().filename().string(), scratchName) &&
+            !entry->is_directory(ignored)) {
+            ::unlink(entry->path().c_str());
+        }
+    }
 }

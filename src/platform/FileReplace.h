@@ -2,9 +2,20 @@
 
 #include <string>
 
-// Replaces the file at target with content so that a crash or a full disk leaves either the old
-// file or the new one, never a mix: the content goes to scratchPath (in the same folder), is
-// flushed to disk, renamed over target, and the folder is flushed. Throws FileError; on failure
-// target is untouched and the scratch file is removed.
+// Replaces the file at target with content so that a crash, a kill or a full disk leaves either
+// the old file or the new one, never a mix. The content goes to a scratch file beside the file,
+// named after scratchPath's file name with a unique suffix and created new (never through a link
+// planted there); it is flushed to disk, given the old file's mode, owner and group (a new file
+// gets the mode the umask leaves), renamed over the file, and the folder is flushed. A target
+// that is a symbolic link is replaced at the file it points to, so the link stays. A file the
+// user may not write is refused. Throws FileError with the system's reason; on failure target is
+// untouched and no scratch file remains.
 void replaceFileWith(const std::string& target, const std::string& scratchPath,
                      const std::string& content);
+
+// Removes the scratch files that replaces of target through scratchPath left when a kill or a
+// power cut stopped them. Only while no other process can be replacing the file.
+void removeStaleScratchFiles(const std::string& target, const std::string& scratchPath);
+
+// The file that a replace of path writes: path itself, or the file its links lead to.
+std::string replacedFilePath(const std::string& path);

@@ -20,16 +20,12 @@ char lowerAscii(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
-bool equalsIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) {
-        return false;
+std::string lowerAscii(std::string_view text) {
+    std::string lower(text);
+    for (char& c : lower) {
+        c = lowerAscii(c);
     }
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (lowerAscii(a[i]) != lowerAscii(b[i])) {
-            return false;
-        }
-    }
-    return true;
+    return lower;
 }
 
 // The name of the section a line opens, or nothing when the line is no section header.
@@ -85,7 +81,7 @@ IniDocument::IniDocument(const std::string& text) {
 
 std::optional<std::string> IniDocument::value(const std::string& section,
                                               const std::string& key) const {
-    const auto found = findSection(section);
+    const Section* found = findSection(section);
     const auto line = found ? findKey(*found, key) : std::nullopt;
     if (!line) {
         return std::nullopt;
@@ -93,28 +89,46 @@ std::optional<std::string> IniDocument::value(const std::string& section,
     return std::string(withoutQuotes(entryOf(m_lines[*line].content)->value));
 }
 
+std::vector<std::pair<std::string, std::string>> IniDocument::entries(
+    const std::string& section) const {
+    std::vector<std::pair<std::string, std::string>> entries;
+    const Section* found = findSection(section);
+    if (found == nullptr) {
+        return entries;
+    }
+    for (std::size_t line = found->header + 1; line < found->end; ++line) {
+        const auto entry = entryOf(m_lines[line].content);
+        if (entry && findKey(*found, std::string(entry->key)) == line) {
+            entries.emplace_back(entry->key, withoutQuotes(entry->value));
+        }
+    }
+    return entries;
+}
+
 void IniDocument::setValue(const std::string& section, const std::string& key,
                            const std::string& value) {
-    const auto found = findSection(section);
-    if (!found) {
+    const Section* found = findSection(section);
+    if (found == nullptr) {
         insertLine(m_lines.size(), "[" + section + "]");
         insertLine(m_lines.size(), entryLine(key, value));
         return;
     }
     if (const auto line = findKey(*found, key)) {
         m_lines[*line].content = entryLine(key, value);
+        m_sections.reset();
         return;
     }
     insertLine(insertionPoint(*found), entryLine(key, value));
 }
 
 bool IniDocument::removeKey(const std::string& section, const std::string& key) {
-    const auto found = findSection(section);
+    const Section* found = findSection(section);
     const auto line = found ? findKey(*found, key) : std::nullopt;
     if (!line) {
         return false;
     }
     m_lines.erase(m_lines.begin() + static_cast<std::ptrdiff_t>(*line));
+    m_sections.reset();
     return true;
 }
 
@@ -127,30 +141,40 @@ std::string IniDocument::text() const {
     return text;
 }
 
-std::optional<IniDocument::Section> IniDocument::findSection(const std::string& name) const {
-    for (std::size_t header = 0; header < m_lines.size(); ++header) {
-        const auto headerName = sectionNameOf(m_lines[header].content);
-        if (!headerName || !equalsIgnoringCase(*headerName, name)) {
+const std::unordered_map<std::string, IniDocument::Section>& IniDocument::sections() const {
+    if (m_sections) {
+        return *m_sections;
+    }
+    auto& sections = m_sections.emplace();
+    Section* current = nullptr;
+    for (std::size_t line = 0; line < m_lines.size(); ++line) {
+        if (const auto name = sectionNameOf(m_lines[line].content)) {
+            // Only the first section of a name is ever read or written.
+            const auto [added, isNew] =
+                sections.try_emplace(lowerAscii(*name), Section{line, line + 1, {}});
+            current = isNew ? &added->second : nullptr;
             continue;
         }
-        std::size_t end = header + 1;
-        while (end < m_lines.size() && !sectionNameOf(m_lines[end].content)) {
-            ++end;
+        if (current == nullptr) {
+            continue;
         }
-        return Section{header, end};
+        current->end = line + 1;
+        if (const auto entry = entryOf(m_lines[line].content)) {
+            current->keys.try_emplace(lowerAscii(entry->key), line);
+        }
     }
-    return std::nullopt;
+    return sections;
+}
+
+const IniDocument::Section* IniDocument::findSection(const std::string& name) const {
+    const auto found = sections().find(lowerAscii(name));
+    return found == sections().end() ? nullptr : &found->second;
 }
 
 std::optional<std::size_t> IniDocument::findKey(const Section& section,
                                                 const std::string& key) const {
-    for (std::size_t line = section.header + 1; line < section.end; ++line) {
-        const auto entry = entryOf(m_lines[line].content);
-        if (entry && equalsIgnoringCase(entry->key, key)) {
-            return line;
-        }
-    }
-    return std::nullopt;
+    const auto found = section.keys.find(lowerAscii(key));
+    return found == section.keys.end() ? std::nullopt : std::optional(found->second);
 }
 
 std::size_t IniDocument::insertionPoint(const Section& section) const {
@@ -168,4 +192,5 @@ void IniDocument::insertLine(std::size_t position, const std::string& content) {
     }
     m_lines.insert(m_lines.begin() + static_cast<std::ptrdiff_t>(position),
                    {content, std::string(NewLineEnding)});
+    m_sections.reset();
 }

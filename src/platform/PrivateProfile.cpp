@@ -1,46 +1,58 @@
 #include "platform/PrivateProfile.h"
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <cerrno>
 #include <utility>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <time.h>
+#include <unistd.h>
 
 #include "platform/Errors.h"
 #include "platform/FileReplace.h"
-#include "platform/IniDocument.h"
 
 namespace {
 
 // Values are read into a 2048-byte buffer that keeps one byte for its terminator.
 constexpr std::size_t LongestValue = 2047;
+// The scratch name the replace of the file starts from.
+constexpr const char* ScratchSuffix = ".new";
+// A file changed this shortly before it was read may change again with the same time stamp,
+// size and inode (time stamps are coarse, two seconds on some file systems): such a file is read
+// again at every read until it is older.
+constexpr long long UnsettledNanoseconds = 3'000'000'000LL;
 
-// The file's bytes; nothing when it cannot be opened.
-std::optional<std::string> readBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return std::nullopt;
-    }
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+long long nanoseconds(const struct timespec& time) {
+    return static_cast<long long>(time.tv_sec) * 1'000'000'000LL + time.tv_nsec;
 }
 
-// A missing file is empty, but a file that exists and cannot be read must not be overwritten
-// with only the one value being written.
-IniDocument documentForUpdate(const std::string& path) {
-    if (const auto bytes = readBytes(path)) {
-        return IniDocument(*bytes);
-    }
-    std::error_code ignored;
-    if (std::filesystem::exists(path, ignored)) {
-        throw FileError(unableToWriteMessage(path));
-    }
-    return IniDocument("");
+long long now() {
+    struct timespec time {};
+    ::clock_gettime(CLOCK_REALTIME, &time);
+    return nanoseconds(time);
 }
 
-void save(const std::string& path, const IniDocument& document) {
-    try {
-        replaceFileWith(path, path + ".new", document.text());
-    } catch (const FileError&) {
-        throw FileError(unableToWriteMessage(path));
+std::string cutToLongestValue(std::string value) {
+    if (value.size() > LongestValue) {
+        value.resize(LongestValue);
+    }
+    return value;
+}
+
+bool readAll(int fd, std::string& bytes) {
+    char buffer[65536];
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got < 0) {
+            return false;
+        }
+        if (got == 0) {
+            return true;
+        }
+        bytes.append(buffer, static_cast<std::size_t>(got));
     }
 }
 
@@ -48,31 +60,102 @@ void save(const std::string& path, const IniDocument& document) {
 
 PrivateProfile::PrivateProfile(std::string path) : m_path(std::move(path)) {}
 
+const PrivateProfile::Parsed& PrivateProfile::current() const {
+    // Not blocking: a named pipe planted at the path must not stop the program.
+    const int fd = ::open(m_path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    FileState state;
+    struct stat status {};
+    if (fd < 0) {
+        state.exists = errno != ENOENT;
+        state.openError = state.exists ? errno : 0;
+    } else if (::fstat(fd, &status) != 0) {
+        state = {.exists = true, .openError = errno};
+    } else {
+        state = {.exists = true,
+                 .device = static_cast<unsigned long long>(status.st_dev),
+                 .inode = static_cast<unsigned long long>(status.st_ino),
+                 .size = static_cast<long long>(status.st_size),
+                 .modified = nanoseconds(status.st_mtim),
+                 .changed = nanoseconds(status.st_ctim)};
+    }
+    const bool unchanged = m_parsed && m_parsed->state == state &&
+                           state.changed < m_parsed->readAt - UnsettledNanoseconds;
+    if (!unchanged) {
+        std::string bytes;
+        if (fd >= 0 && state.openError == 0 && !readAll(fd, bytes)) {
+            state.openError = errno;
+            bytes.clear();
+        }
+        DecodedIni decoded = decodeIniBytes(bytes);
+        m_parsed = Parsed{state, now(), decoded.encoding, IniDocument(decoded.text)};
+    }
+    if (fd >= 0) {
+        ::close(fd);
+    }
+    return *m_parsed;
+}
+
 std::optional<std::string> PrivateProfile::readString(const std::string& section,
                                                       const std::string& key) const {
-    auto value = IniDocument(readBytes(m_path).value_or("")).value(section, key);
-    if (value && value->size() > LongestValue) {
-        value->resize(LongestValue);
+    const auto value = current().document.value(section, key);
+    return value ? std::optional(cutToLongestValue(*value)) : std::nullopt;
+}
+
+std::vector<std::pair<std::string, std::string>> PrivateProfile::readSection(
+    const std::string& section) const {
+    auto entries = current().document.entries(section);
+    for (auto& entry : entries) {
+        entry.second = cutToLongestValue(std::move(entry.second));
     }
-    return value;
+    return entries;
+}
+
+IniDocument PrivateProfile::documentForUpdate() const {
+    const Parsed& parsed = current();
+    if (parsed.state.openError != 0) {
+        throw FileError(unableToWriteMessage(m_path, parsed.state.openError),
+                        parsed.state.openError);
+    }
+    return parsed.document;
+}
+
+void PrivateProfile::save(const IniDocument& document) {
+    const IniEncoding encoding = m_parsed ? m_parsed->encoding : IniEncoding::Plain;
+    try {
+        replaceFileWith(m_path, m_path + ScratchSuffix, encodeIniText(document.text(), encoding));
+    } catch (const FileError& error) {
+        throw FileError(unableToWriteMessage(m_path, error.systemError()), error.systemError());
+    }
+    // The next read sees the new file on disk and parses it once.
+    m_parsed.reset();
 }
 
 void PrivateProfile::writeString(const std::string& section, const std::string& key,
                                  const std::string& value) {
-    IniDocument document = documentForUpdate(m_path);
+    IniDocument document = documentForUpdate();
+    if (document.value(section, key) == value) {
+        return;
+    }
+    const std::string before = document.text();
     document.setValue(section, key, value);
-    save(m_path, document);
+    if (document.text() != before) {
+        save(document);
+    }
 }
 
 bool PrivateProfile::deleteKey(const std::string& section, const std::string& key) {
     try {
-        IniDocument document = documentForUpdate(m_path);
+        IniDocument document = documentForUpdate();
         if (!document.removeKey(section, key)) {
             return false;
         }
-        save(m_path, document);
+        save(document);
         return true;
     } catch (const FileError&) {
         return false;
     }
+}
+
+void removeStaleProfileScratchFiles(const std::string& path) {
+    removeStaleScratchFiles(path, path + ScratchSuffix);
 }

@@ -1,34 +1,80 @@
 #include "platform/SingleInstanceLock.h"
 
+#include <cerrno>
 #include <cstdlib>
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/Errors.h"
+
 namespace {
 
-// A folder that belongs to this user alone and is no link: a lock there cannot be taken or
-// redirected by someone else.
-bool isPrivateFolder(const std::string& path) {
+// The folder in the home directory, below the place such state usually lives.
+const char* const HomeLockFolderParts[] = {".local", "state", "tervalo"};
+
+[[noreturn]] void fail(const std::string& path, int error) {
+    throw FileError(fileErrorMessage("use", path, error), error);
+}
+
+// Throws unless path is a folder of this user alone and no link: a lock there cannot be taken
+// or redirected by someone else.
+void requirePrivateFolder(const std::string& path) {
     struct stat info {};
-    return ::lstat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode) &&
-           info.st_uid == ::getuid() && (info.st_mode & 077) == 0;
+    if (::lstat(path.c_str(), &info) != 0) {
+        fail(path, errno);
+    }
+    if (!S_ISDIR(info.st_mode)) {
+        fail(path, S_ISLNK(info.st_mode) ? ELOOP : ENOTDIR);
+    }
+    if (info.st_uid != ::getuid() || (info.st_mode & 077) != 0) {
+        throw FileError("Cannot use \"" + path +
+                        "\": the folder must belong to you alone (mode 0700)");
+    }
+}
+
+bool isPrivateFolder(const std::string& path) {
+    try {
+        requirePrivateFolder(path);
+        return true;
+    } catch (const FileError&) {
+        return false;
+    }
+}
+
+std::string homeFolder() {
+    const passwd* entry = ::getpwuid(::getuid());
+    if (entry == nullptr || entry->pw_dir == nullptr || *entry->pw_dir != '/') {
+        throw FileError("Cannot find your home folder in the password database");
+    }
+    return entry->pw_dir;
+}
+
+std::string homeLockFolder() {
+    std::string folder = homeFolder();
+    for (const char* part : HomeLockFolderParts) {
+        folder += "/";
+        folder += part;
+        if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
+            fail(folder, errno);
+        }
+    }
+    requirePrivateFolder(folder);
+    return folder;
 }
 
 }  // namespace
 
 std::string lockFolder() {
-    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-    if (runtime != nullptr && *runtime != '\0' && isPrivateFolder(runtime)) {
-        return runtime;
+    if (const char* override = std::getenv(LockFolderOverride)) {
+        requirePrivateFolder(override);
+        return override;
     }
-    const char* temp = std::getenv("TMPDIR");
-    const std::string folder = std::string(temp != nullptr && *temp != '\0' ? temp : "/tmp") +
-                               "/tervalo-" + std::to_string(::getuid());
-    ::mkdir(folder.c_str(), 0700);
-    return isPrivateFolder(folder) ? folder : std::string();
+    const std::string runtime = "/run/user/" + std::to_string(::getuid());
+    return isPrivateFolder(runtime) ? runtime : homeLockFolder();
 }
 
 SingleInstanceLock::~SingleInstanceLock() {
@@ -37,15 +83,22 @@ SingleInstanceLock::~SingleInstanceLock() {
     }
 }
 
-bool SingleInstanceLock::acquire(const std::string& name) {
-    const std::string folder = lockFolder();
-    if (folder.empty()) {
-        return false;
+SingleInstanceLock::Result SingleInstanceLock::acquire(const std::string& name) {
+    m_failure.clear();
+    std::string path;
+    try {
+        path = lockFolder() + "/" + name + ".lock";
+    } catch (const FileError& error) {
+        m_failure = error.what();
+        return Result::Failed;
     }
-    const std::string path = folder + "/" + name + ".lock";
     m_fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (m_fd < 0) {
-        return false;
+    if (m_fd >= 0 && ::flock(m_fd, LOCK_EX | LOCK_NB) == 0) {
+        return Result::Acquired;
     }
-    return ::flock(m_fd, LOCK_EX | LOCK_NB) == 0;
+    if (m_fd >= 0 && errno == EWOULDBLOCK) {
+        return Result::HeldElsewhere;
+    }
+    m_failure = fileErrorMessage("lock", path, errno);
+    return Result::Failed;
 }

@@ -31,6 +31,11 @@ void SettingsFile::WriteBool(const std::string& section, const std::string& key,
     WriteString(section, key, value ? "1" : "0");
 }
 
+std::vector<std::pair<std::string, std::string>> SettingsFile::ReadSection(
+    const std::string& section) const {
+    return m_profile.readSection(section);
+}
+
 void SettingsFile::DeleteKey(const std::string& section, const std::string& key) {
     // Removing a key that is not there, or failing to, changes nothing the program relies on.
     m_profile.deleteKey(section, key);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/PrivateProfile.h"
 
@@ -22,6 +24,8 @@ public:
     // An integer read with default 1 or 0; true when it is not 0.
     bool ReadBool(const std::string& section, const std::string& key, bool def) const;
     void WriteBool(const std::string& section, const std::string& key, bool value);
+    // Every key of the section with its stored text, in the order of the file.
+    std::vector<std::pair<std::string, std::string>> ReadSection(const std::string& section) const;
     // Removes the key; a failure is ignored.
     void DeleteKey(const std::string& section, const std::string& key);
 

@@ -12,7 +12,7 @@
 namespace {
 
 [[noreturn]] void fail(const std::string& action, const std::string& path, int error) {
-    throw FileError(fileErrorMessage(action, path, error));
+    throw FileError(fileErrorMessage(action, path, error), error);
 }
 
 off_t recordOffset(long recordNumber) {
@@ -29,7 +29,7 @@ ReminderFile::~ReminderFile() {
 
 void ReminderFile::createEmpty(const std::string& path) {
     auto& calls = fileSystemCalls();
-    const int fd = calls.open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const int fd = calls.open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (fd < 0) {
         fail("create", path, errno);
     }

@@ -124,3 +124,7 @@ void deleteReminderRecord(ReminderFile& file, const std::string& dataDir, long r
     file.close();
     replaceFileWith(path, dataDir + BackupFileName, content);
 }
+
+void removeStaleReminderScratchFiles(const std::string& dataDir) {
+    removeStaleScratchFiles(dataDir + ReminderFileName, dataDir + BackupFileName);
+}

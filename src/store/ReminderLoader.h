@@ -41,3 +41,7 @@ void rewriteReminder(ReminderFile& file, long recordNumber, const std::string& n
 // Rewrites the reminder file without record n, crash-safely through "Tervalo.BAK"; the open file
 // is closed. On failure the reminder file holds all its old records.
 void deleteReminderRecord(ReminderFile& file, const std::string& dataDir, long recordNumber);
+
+// Removes the scratch files of deletions in dataDir that a kill or a power cut stopped. Only while
+// no other process can be writing the reminder file.
+void removeStaleReminderScratchFiles(const std::string& dataDir);

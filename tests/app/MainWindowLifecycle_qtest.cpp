@@ -235,27 +235,52 @@ private slots:
         QCOMPARE(Form1->outerSize(), QSize(400, 300));
     }
 
-    void aFailingSettingsWriteKeepsTheProgramRunning() {
+    void hostileStoredGeometryIsBroughtWithinLimits_data() {
+        QTest::addColumn<std::string>("values");
+        QTest::newRow("smallest integers") << std::string(
+            "WindowPositLeft=-2147483648\nWindowPositTop=-2147483648\n"
+            "WindowWidth=-2147483648\nWindowHeight=-2147483648\n");
+        QTest::newRow("largest integers") << std::string(
+            "WindowPositLeft=2147483647\nWindowPositTop=2147483647\n"
+            "WindowWidth=2147483647\nWindowHeight=2147483647\n");
+        QTest::newRow("mixed") << std::string(
+            "WindowPositLeft=$7FFFFFFF\nWindowPositTop=-40000\nWindowWidth=-1\n"
+            "WindowHeight=0x7FFFFFFF\n");
+    }
+    void hostileStoredGeometryIsBroughtWithinLimits() {
+        QFETCH(std::string, values);
+        ProgramFolder folder;
+        folder.writeReminders({});
+        folder.writeSettings("[Preferences]\nWindowPosition=1\nWindowSize=1\n" + values);
+        folder.start();
+        Form1->show();
+        const QPoint position = Form1->pos();
+        QVERIFY(position.x() >= -32768 && position.x() <= 32767);
+        QVERIFY(position.y() >= -32768 && position.y() <= 32767);
+        const QSize size = Form1->outerSize();
+        QVERIFY(size.width() > 0 && size.width() <= 1000);
+        QVERIFY(size.height() > 0);
+        QVERIFY(Form1->close());
+    }
+
+    void aFailingSettingsWriteIsReportedAndTheProgramStillEnds() {
         ProgramFolder folder;
         folder.writeReminders({});
         folder.writeSettings("[Preferences]\r\nWindowSize=1\r\n");
         folder.start();
         Form1->show();
-        const auto realRename = fileSystemCalls().rename;
-        fileSystemCalls().rename = [](const char*, const char*) {
+        const auto realWrite = fileSystemCalls().write;
+        fileSystemCalls().write = [](int, const void*, size_t) -> ssize_t {
             errno = ENOSPC;
             return -1;
         };
         const bool closed = Form1->close();
-        fileSystemCalls().rename = realRename;
-        QVERIFY(!closed);
-        QVERIFY(!Form1->hasShutDown());
-        QVERIFY(Form1->isVisible());
-        QCOMPARE(folder.platform.messages.shown.back().text,
-                 "Unable to write to " + folder.file("Tervalo.INI"));
-        // A later close runs the sequence again, and now it succeeds.
-        QVERIFY(Form1->close());
+        fileSystemCalls().write = realWrite;
+        QVERIFY(closed);
         QVERIFY(Form1->hasShutDown());
+        QCOMPARE(folder.platform.messages.shown.back().text,
+                 "Unable to write to " + folder.file("Tervalo.INI") + "\nNo space left on device");
+        QVERIFY(folder.settingsText().find("WindowWidth") == std::string::npos);
     }
 
     void anExitCommandClosesThroughTheShutDown() {

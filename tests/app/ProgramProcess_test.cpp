@@ -1,7 +1,8 @@
 // The built program as a process of its own: check-and-exit runs, the single-instance lock, the
-// "-cx" switch and the shut-down on SIGTERM. Every test runs a copy of the program in a folder of
-// its own, so the data files live there, and gives it a private lock folder. Nobody can answer a
-// message box here, so every folder holds a reminder file and no reminder falls on today.
+// "-cx" switch, the shut-down on SIGTERM and the clean-up of interrupted writes. Every test runs a
+// copy of the program in a folder of its own, so the data files live there, and gives it a private
+// lock folder. Nobody can answer a message box here, so every folder holds a reminder file and no
+// reminder falls on today.
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -24,9 +25,11 @@
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "platform/SingleInstanceLock.h"
 #include "store/RecordBytes.h"
 #include "support/TempDir.h"
 
@@ -45,8 +48,8 @@ constexpr auto SecondInstanceDeadline = 5s;
 constexpr auto NormalRunSettleTime = 1500ms;
 constexpr auto PollInterval = 20ms;
 
-const std::vector<std::string> PassedThroughVariables = {"HOME", "PATH", "TZ", "ASAN_OPTIONS",
-                                                         "UBSAN_OPTIONS"};
+const std::vector<std::string> PassedThroughVariables = {
+    "HOME", "PATH", "TZ", "ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"};
 
 bool waitUntil(const std::function<bool()>& condition, SteadyClock::duration timeout) {
     const auto deadline = SteadyClock::now() + timeout;
@@ -226,6 +229,10 @@ protected:
     }
 
     std::string settingsPath() const { return m_folder.file("Tervalo.INI"); }
+    std::string lockFolder() const {
+        return m_lockFolder.path().substr(0, m_lockFolder.path().size() - 1);
+    }
+    std::string programFolder() const { return m_folder.path(); }
     std::string remindersPath() const { return m_folder.file("Tervalo.DAT"); }
     // What the runs wrote to their standard output and error, for failure messages.
     std::string output() const {
@@ -236,7 +243,7 @@ private:
     std::vector<std::string> programEnvironment(const std::string& locale) const {
         std::vector<std::string> environment = {
             "QT_QPA_PLATFORM=offscreen", "LC_ALL=" + locale,
-            "XDG_RUNTIME_DIR=" + m_lockFolder.path().substr(0, m_lockFolder.path().size() - 1)};
+            std::string(LockFolderOverride) + "=" + lockFolder()};
         for (const std::string& name : PassedThroughVariables) {
             if (const char* value = std::getenv(name.c_str())) {
                 environment.push_back(name + "=" + value);
@@ -336,6 +343,58 @@ TEST_F(ProgramProcessTest, CxSwitchMakesACheckAndExitSetupRunNormally) {
     run->terminate();
     ASSERT_EQ(run->waitForExit(ExitDeadline), "exit code 0") << output();
     EXPECT_EQ(storedSetting("CheckAndExit"), "0");
+}
+
+TEST_F(ProgramProcessTest, StartRemovesTheScratchFilesOfInterruptedWrites) {
+    writeReminders(2);
+    writeSettings({"CheckAndExit=1"});
+    const std::vector<std::string> stale = {"Tervalo.INI.new~a1B2c3", "Tervalo.BAK~Zz09Aa"};
+    for (const std::string& name : stale) {
+        writeWholeFile(programFolder() + name, "half written");
+    }
+    writeWholeFile(programFolder() + "Tervalo.BAK", "not ours to remove");
+
+    auto run = start();
+    ASSERT_EQ(run->waitForExit(ExitDeadline), "exit code 0") << output();
+    for (const std::string& name : stale) {
+        EXPECT_FALSE(fileExists(programFolder() + name)) << name;
+    }
+    EXPECT_TRUE(fileExists(programFolder() + "Tervalo.BAK"));
+}
+
+// The shut-down of a check-and-exit run cannot store the window's place: it reports that in a
+// box nobody answers here, and a SIGTERM still ends the program.
+TEST_F(ProgramProcessTest, AFailedSettingsWriteAtShutDownDoesNotKeepTheProgramAlive) {
+    writeReminders(2);
+    writeSettings(
+        {"CheckAndExit=1", "WindowPosition=1", "WindowPositLeft=$28", "WindowPositTop=60"});
+    ::chmod(settingsPath().c_str(), 0444);
+    const std::string settings = readWholeFile(settingsPath());
+
+    auto run = start();
+    ASSERT_TRUE(waitUntilReady(*run)) << output();
+    run->terminate();
+    ASSERT_EQ(run->waitForExit(ExitDeadline), "exit code 0") << output();
+    EXPECT_EQ(readWholeFile(settingsPath()), settings);
+    EXPECT_FALSE(lockIsHeldElsewhere());
+}
+
+TEST_F(ProgramProcessTest, ALockThatCannotBeTakenIsReportedWithItsPathAndReason) {
+    writeReminders(2);
+    writeSettings({"CheckAndExit=1"});
+    TempDir elsewhere;
+    std::filesystem::create_symlink(elsewhere.file("planted"), lockFolder() + "/Tervalo.lock");
+
+    auto run = start();
+    const std::string expected =
+        "\"" + lockFolder() + "/Tervalo.lock\": Too many levels of symbolic links";
+    EXPECT_TRUE(
+        waitUntil([&] { return output().find(expected) != std::string::npos; }, ExitDeadline))
+        << output();
+    // The box waits for an answer; the program neither ran its start-up nor took any lock.
+    EXPECT_TRUE(run->isRunning());
+    EXPECT_FALSE(fileExists(elsewhere.file("planted")));
+    EXPECT_EQ(storedSetting("CheckAndExit"), "1");
 }
 
 }  // namespace

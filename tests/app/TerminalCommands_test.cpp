@@ -16,6 +16,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "platform/SingleInstanceLock.h"
 #include "store/RecordBytes.h"
 #include "support/TempDir.h"
 
@@ -90,8 +91,10 @@ protected:
         argv.insert(argv.end(), arguments.begin(), arguments.end());
         std::vector<std::string> environment{
             "QT_QPA_PLATFORM=xcb", "LC_ALL=" + locale,
-            "XDG_RUNTIME_DIR=" + m_lockFolder.path().substr(0, m_lockFolder.path().size() - 1)};
-        for (const char* name : {"HOME", "PATH", "TZ", "ASAN_OPTIONS", "UBSAN_OPTIONS"}) {
+            std::string(LockFolderOverride) + "=" +
+                m_lockFolder.path().substr(0, m_lockFolder.path().size() - 1)};
+        for (const char* name :
+             {"HOME", "PATH", "TZ", "ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"}) {
             if (const char* value = std::getenv(name)) {
                 environment.push_back(std::string(name) + "=" + value);
             }

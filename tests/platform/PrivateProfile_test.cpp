@@ -1,6 +1,11 @@
 #include "platform/PrivateProfile.h"
 
 #include <cerrno>
+#include <chrono>
+#include <thread>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -192,7 +197,7 @@ TEST_F(PrivateProfileTest, WriteIntoAMissingFolderFailsWithThePath) {
         profile.writeString("Preferences", "AlertDate", "1");
         FAIL() << "no error raised";
     } catch (const FileError& error) {
-        EXPECT_EQ(error.what(), "Unable to write to " + path);
+        EXPECT_EQ(error.what(), "Unable to write to " + path + "\nNo such file or directory");
     }
     EXPECT_FALSE(profile.deleteKey("Preferences", "AlertDate"));
 }
@@ -207,8 +212,147 @@ TEST_F(PrivateProfileTest, FailedWriteKeepsEarlierValues) {
         EXPECT_FALSE(m_profile.deleteKey("Preferences", "AlertText"));
     }
     EXPECT_EQ(readWholeFile(m_path), before);
-    EXPECT_FALSE(fileExists(m_path + ".new"));
+    EXPECT_EQ(filesIn(m_dir.path()), std::vector<std::string>{"Tervalo.INI"});
     EXPECT_EQ(m_profile.readString("Preferences", "AlertText"), "kept");
 }
+
+// Makes every write of file content fail with a full disk while it lives.
+class FullDisk {
+public:
+    FullDisk() : m_saved(fileSystemCalls()) {
+        fileSystemCalls().write = [](int, const void*, size_t) -> ssize_t {
+            errno = ENOSPC;
+            return -1;
+        };
+    }
+    ~FullDisk() { fileSystemCalls() = m_saved; }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+
+private:
+    FileSystemCalls m_saved;
+};
+
+std::string writeError(PrivateProfile& profile) {
+    try {
+        profile.writeString("Preferences", "WindowWidth", "300");
+    } catch (const FileError& error) {
+        return error.what();
+    }
+    return "(no error)";
+}
+
+TEST_F(PrivateProfileTest, AFailedWriteGivesTheReasonOnASecondLine) {
+    m_profile.writeString("Preferences", "WindowWidth", "200");
+    {
+        FullDisk full;
+        EXPECT_EQ(writeError(m_profile),
+                  "Unable to write to " + m_path + "\nNo space left on device");
+    }
+    ::chmod(m_path.c_str(), 0444);
+    EXPECT_EQ(writeError(m_profile), "Unable to write to " + m_path + "\nPermission denied");
+    EXPECT_EQ(m_profile.readString("Preferences", "WindowWidth"), "200");
+}
+
+TEST_F(PrivateProfileTest, AWriteThatChangesNothingLeavesTheFileAlone) {
+    writeWholeFile(m_path, "[Preferences]\r\nWindowWidth = 263 \r\nAlertText=\"hi\"\r\n");
+    const std::string before = readWholeFile(m_path);
+    FailingRename failing;
+    EXPECT_NO_THROW(m_profile.writeString("preferences", "windowwidth", "263"));
+    EXPECT_NO_THROW(m_profile.writeString("Preferences", "AlertText", "hi"));
+    EXPECT_THROW(m_profile.writeString("Preferences", "AlertText", "Hi"), FileError);
+    EXPECT_EQ(readWholeFile(m_path), before);
+}
+
+TEST_F(PrivateProfileTest, AHandEditIsSeenAtTheNextRead) {
+    writeWholeFile(m_path, "[Preferences]\r\nSortPrefer=2\r\n");
+    EXPECT_EQ(m_profile.readString("Preferences", "SortPrefer"), "2");
+    // The same size, at once: the time stamps may well be the same too.
+    writeWholeFile(m_path, "[Preferences]\r\nSortPrefer=3\r\n");
+    EXPECT_EQ(m_profile.readString("Preferences", "SortPrefer"), "3");
+    ::unlink(m_path.c_str());
+    EXPECT_EQ(m_profile.readString("Preferences", "SortPrefer"), std::nullopt);
+}
+
+// A large file that has settled is parsed once and then read from memory until it changes: a
+// full parse at every read makes these reads take many seconds.
+TEST_F(PrivateProfileTest, ManyReadsOfALargeSettledFileAreQuick) {
+    std::string text = "[Preferences]\r\n";
+    for (int key = 0; key < 100'000; ++key) {
+        text += "Key" + std::to_string(key) + "=" + std::to_string(key) + "\r\n";
+    }
+    writeWholeFile(m_path, text + "[Category]\r\nCats=1\r\n");
+    // Files changed within the last few seconds are read again at every read.
+    std::this_thread::sleep_for(std::chrono::milliseconds(3200));
+    EXPECT_EQ(m_profile.readString("Preferences", "Key99999"), "99999");
+
+    const auto start = std::chrono::steady_clock::now();
+    for (int read = 0; read < 1000; ++read) {
+        ASSERT_EQ(m_profile.readString("Preferences", "Key" + std::to_string(read * 100)),
+                  std::to_string(read * 100));
+    }
+    EXPECT_EQ(m_profile.readString("category", "CATS"), "1");
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+
+    writeWholeFile(m_path, "[Category]\r\nCats=2\r\n");
+    EXPECT_EQ(m_profile.readString("Category", "Cats"), "2");
+    EXPECT_EQ(m_profile.readString("Preferences", "Key0"), std::nullopt);
+}
+
+TEST_F(PrivateProfileTest, ReadSectionListsEachKeyOnceInFileOrder) {
+    writeWholeFile(m_path, SampleFile + "\n5=Home\n2=Again\n[category]\n6=Other\n");
+    using Entries = std::vector<std::pair<std::string, std::string>>;
+    EXPECT_EQ(m_profile.readSection("CATEGORY"),
+              (Entries{{"Cats", "3"}, {"2", "Family"}, {"3", "Work"}, {"5", "Home"}}));
+    EXPECT_EQ(m_profile.readSection("Colours"), Entries{});
+}
+
+struct EncodingCase {
+    const char* name;
+    std::string bytes;
+    std::string afterWrite;
+};
+
+void PrintTo(const EncodingCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+// A text of ASCII characters in UTF-16, without a mark.
+std::string utf16(const std::string& text, bool bigEndian) {
+    std::string bytes;
+    for (const char c : text) {
+        bytes += bigEndian ? std::string{'\0', c} : std::string{c, '\0'};
+    }
+    return bytes;
+}
+
+class PrivateProfileEncodingTest : public PrivateProfileTest,
+                                   public testing::WithParamInterface<EncodingCase> {};
+
+TEST_P(PrivateProfileEncodingTest, ReadsTheFileAndWritesItBackInItsEncoding) {
+    writeWholeFile(m_path, GetParam().bytes);
+    EXPECT_TRUE(m_profile.readString("Preferences", "CheckAndExit") == "1");
+    m_profile.writeString("Preferences", "CheckAndExit", "0");
+    m_profile.writeString("Category", "2", "Caf\xC3\xA9 \xF0\x9F\x8E\x82");
+    EXPECT_EQ(readWholeFile(m_path), GetParam().afterWrite);
+    EXPECT_EQ(m_profile.readString("Category", "2"), "Caf\xC3\xA9 \xF0\x9F\x8E\x82");
+}
+
+const std::string Before = "[Preferences]\r\nCheckAndExit=1\r\n";
+const std::string After = "[Preferences]\r\nCheckAndExit=0\r\n[Category]\r\n2=Caf";
+const std::string AfterEnd = "\r\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Marks, PrivateProfileEncodingTest,
+    testing::Values(EncodingCase{"Utf8", Before, After + "\xC3\xA9 \xF0\x9F\x8E\x82" + AfterEnd},
+                    EncodingCase{"Utf8WithMark", "\xEF\xBB\xBF" + Before,
+                                 "\xEF\xBB\xBF" + After + "\xC3\xA9 \xF0\x9F\x8E\x82" + AfterEnd},
+                    EncodingCase{"Utf16LittleEndian", "\xFF\xFE" + utf16(Before, false),
+                                 "\xFF\xFE" + utf16(After, false) + std::string("\xE9\0 \0", 4) +
+                                     "\x3C\xD8\x82\xDF" + utf16(AfterEnd, false)},
+                    EncodingCase{"Utf16BigEndian", "\xFE\xFF" + utf16(Before, true),
+                                 "\xFE\xFF" + utf16(After, true) + std::string("\0\xE9\0 ", 4) +
+                                     "\xD8\x3C\xDF\x82" + utf16(AfterEnd, true)}),
+    [](const testing::TestParamInfo<EncodingCase>& info) { return info.param.name; });
 
 }  // namespace

@@ -143,7 +143,7 @@ TEST_F(SettingsFileTest, FailedWriteNamesTheFile) {
         unwritable.WriteInteger(Preferences, SortPrefer, 3);
         FAIL() << "no error raised";
     } catch (const FileError& error) {
-        EXPECT_EQ(error.what(), "Unable to write to " + path);
+        EXPECT_EQ(error.what(), "Unable to write to " + path + "\nNo such file or directory");
     }
 }
 

@@ -7,8 +7,9 @@
 
 enum class FileStep { Open, Write, Fsync, Close, Rename };
 
-// Makes one step fail on the files whose path ends with a given name, for as long as the object
-// lives. A failing close still closes, as the system does.
+// Makes one step fail on the files of a given name, or on the scratch files made from that name
+// (the name, "~" and a unique suffix), for as long as the object lives. A failing close still
+// closes, as the system does.
 class FailingFileStep {
 public:
     FailingFileStep(FileStep step, std::string fileName) : m_saved(fileSystemCalls()) {
@@ -34,9 +35,9 @@ private:
 
     static bool isTarget(const char* path) {
         const std::string text = path;
+        const std::string fileName = text.substr(text.rfind('/') + 1);
         const std::string& name = state().fileName;
-        return text.size() >= name.size() &&
-               text.compare(text.size() - name.size(), name.size(), name) == 0;
+        return fileName == name || fileName.starts_with(name + "~");
     }
 
     static bool failsOn(FileStep step, int fd) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 // A fresh folder under the system's temporary folder, removed with everything in it at the end.
 class TempDir {
@@ -21,3 +22,5 @@ private:
 std::string readWholeFile(const std::string& path);
 void writeWholeFile(const std::string& path, const std::string& content);
 bool fileExists(const std::string& path);
+// The names of the entries of a folder, sorted.
+std::vector<std::string> filesIn(const std::string& folder);

@@ -9,6 +9,7 @@
 #include "store/ReminderFile.h"
 #include "store/ReminderTable.h"
 #include "views/main/SortState.h"
+#include "views/main/logic/WindowLayout.h"
 
 class QAction;
 class QComboBox;
@@ -139,6 +140,7 @@ private:
     void buildGrid();
     void buildMenus();
     void wireCommands();
+    layout::SizeLimits windowSizeLimits() const;
     void applySizeLimits();
 
     // The start-up sequence, the show handler and the shut-down sequence.

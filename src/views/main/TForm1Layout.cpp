@@ -27,10 +27,13 @@ void TForm1::setOuterSize(int outerWidth, int outerHeight) {
     resize(std::max(0, outerWidth - FrameWidth), std::max(0, outerHeight - FrameHeight));
 }
 
+layout::SizeLimits TForm1::windowSizeLimits() const {
+    return layout::sizeLimits(systemMetrics::borderHeight(), systemMetrics::captionHeight(*this),
+                              systemMetrics::screenHeight(*this));
+}
+
 void TForm1::applySizeLimits() {
-    const auto limits =
-        layout::sizeLimits(systemMetrics::borderHeight(), systemMetrics::captionHeight(*this),
-                           systemMetrics::screenHeight(*this));
+    const layout::SizeLimits limits = windowSizeLimits();
     setMinimumSize(std::max(0, limits.minWidth - FrameWidth),
                    std::max(0, limits.minHeight - FrameHeight));
     setMaximumSize(std::max(0, limits.maxWidth - FrameWidth),

@@ -1,5 +1,8 @@
 #include "views/main/logic/CategoryList.h"
 
+#include <map>
+#include <optional>
+
 #include "platform/KeyCollator.h"
 #include "settings/SettingKeys.h"
 #include "settings/SettingsFile.h"
@@ -9,6 +12,17 @@ namespace {
 constexpr const char* AllCategory = "All";
 constexpr const char* PersonalCategory = "Personal";
 constexpr int FirstUserCategoryKey = 2;
+// The most digits a key read as a category number can have: more is above any "Cats".
+constexpr std::size_t LongestCategoryKey = 10;
+
+// The category number a key names: the decimal text the program writes for it, and nothing else.
+std::optional<long long> categoryNumber(const std::string& key) {
+    if (key.empty() || key.size() > LongestCategoryKey || key.front() == '0' ||
+        key.find_first_not_of("0123456789") != std::string::npos) {
+        return std::nullopt;
+    }
+    return std::stoll(key);
+}
 
 }  // namespace
 
@@ -25,9 +39,16 @@ StartupCategories readStartupCategories(const SettingsFile& settings) {
     StartupCategories lists;
     lists.filterItems = {AllCategory, PersonalCategory};
     const int lastKey = settings.ReadInteger(settings::Category, settings::Cats, 1);
-    // A wider counter keeps the loop defined when "Cats" holds the largest integer.
-    for (long long key = FirstUserCategoryKey; key <= lastKey; ++key) {
-        const std::string name = settings.ReadString(settings::Category, std::to_string(key), "");
+    // Only the keys that exist are read, in the order of their numbers: a "Cats" far above them
+    // must not make the start-up count up to it.
+    std::map<long long, std::string> stored;
+    for (const auto& [key, name] : settings.ReadSection(settings::Category)) {
+        const auto number = categoryNumber(key);
+        if (number && *number >= FirstUserCategoryKey && *number <= lastKey) {
+            stored.emplace(*number, name);
+        }
+    }
+    for (const auto& [number, name] : stored) {
         // The filter list holds each name once; the menu keeps one item per stored key.
         if (findCategoryExact(lists.filterItems, name) < 0) {
             lists.filterItems.push_back(name);

@@ -17,6 +17,8 @@ constexpr int FilterBoxOffset = 193;
 constexpr int GridLineAllowance = 5;
 constexpr int MinTrackingWidthBase = 198;
 constexpr int MaxTrackingWidthBase = 460;
+constexpr int SmallestCoordinate = -32768;
+constexpr int LargestCoordinate = 32767;
 
 }  // namespace
 
@@ -49,6 +51,10 @@ SizeLimits sizeLimits(int borderHeight, int captionHeight, int screenHeight) {
         .maxWidth = MaxTrackingWidthBase + 4 * borderHeight,
         .maxHeight = screenHeight,
     };
+}
+
+int clampStoredCoordinate(int coordinate) {
+    return std::clamp(coordinate, SmallestCoordinate, LargestCoordinate);
 }
 
 }  // namespace layout

@@ -32,4 +32,8 @@ struct SizeLimits {
 };
 SizeLimits sizeLimits(int borderHeight, int captionHeight, int screenHeight);
 
+// A stored window coordinate within the window system's range (16-bit, as X11 has it). Within it
+// a position is applied as stored, also far outside the screen.
+int clampStoredCoordinate(int coordinate);
+
 }  // namespace layout

@@ -1,0 +1,11 @@
+#!/bin/sh
+# Kills the program's file rewrites KILLS times in all (default 1000) at random moments, spread
+# over a settings write and the rewrite of the reminder file, and checks after each kill and the
+# next start's clean-up that every file is whole and holds its old or its new content.
+set -eu
+kills="${1:-1000}"
+cd "$(dirname "$0")/.."
+sh scripts/install-deps.sh
+cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DTERVALO_BENCHMARKS=OFF >/dev/null
+cmake --build build/release --target logic_tests -j "$(nproc)"
+TERVALO_KILLS="$kills" build/release/tests/logic_tests --gtest_filter='EachRewrite/RewriteKillTest.*'

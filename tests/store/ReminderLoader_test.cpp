@@ -130,7 +130,7 @@ TEST_P(BadDateTest, StopsTheLoadWithTheRowHalfFilledAndNoHeader) {
                                    recordBytes("Bad", badDate + "|09|Work") +
                                    recordBytes("Later", "01/01/2000|01|All"));
     int alerts = 0;
-    m_hooks.alert = [&](const std::string&, const std::string&) { ++alerts; };
+    m_hooks.alert = [&](const std::string&, const CalendarDate&, const std::string&) { ++alerts; };
     try {
         load(AllCategories);
         FAIL() << "the load went through";
@@ -153,13 +153,17 @@ TEST_F(ReminderLoaderTest, AlertsEachShownRowInFileOrderOnceItIsComplete) {
                                    recordBytes("B", "13/03/1970|05|Work") +
                                    recordBytes("C", "14/03/1970|05|Personal"));
     std::vector<std::string> alerts;
-    m_hooks.alert = [&](const std::string& dateText, const std::string& name) {
+    m_hooks.alert = [&](const std::string& dateText, const CalendarDate& date,
+                        const std::string& name) {
         const int lastRow = m_table.rowCount() - 1;
         alerts.push_back(dateText + " " + name + " #" +
-                         m_table.cell(ReminderTable::RecordNumber, lastRow));
+                         m_table.cell(ReminderTable::RecordNumber, lastRow) + " " +
+                         std::to_string(date.day) + "." + std::to_string(date.month) + "." +
+                         std::to_string(date.year));
     };
     load(PersonalCategory);
-    EXPECT_EQ(alerts, (std::vector<std::string>{"12/03/1970 A #0", "14/03/1970 C #2"}));
+    EXPECT_EQ(alerts,
+              (std::vector<std::string>{"12/03/1970 A #0 12.3.1970", "14/03/1970 C #2 14.3.1970"}));
 }
 
 TEST_F(ReminderLoaderTest, WriteReminderWritesTheRecordInPlaceOrAtTheEnd) {

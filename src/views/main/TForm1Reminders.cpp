@@ -60,9 +60,15 @@ void TForm1::LoadReminders(const std::string& filter) {
                              NewDataFileBoxPosition});
     };
     if (AlertEnabled) {
-        hooks.alert = [this](const std::string& dateText, const std::string& name) {
-            StringGrid1->refresh();
-            CheckDateisToday(dateText, name);
+        // Today is read once per load; the grid is redrawn only where the user can see it,
+        // before an alert box, and not for every row.
+        hooks.alert = [this, today = currentClock().today()](const std::string& dateText,
+                                                             const CalendarDate& date,
+                                                             const std::string& name) {
+            if (isSameDayAndMonth(date, today)) {
+                StringGrid1->refresh();
+                CheckDateisToday(dateText, name);
+            }
         };
     }
     const AtExit showTable([this] { StringGrid1->refresh(); });

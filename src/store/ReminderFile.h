@@ -31,7 +31,7 @@ public:
     // Reads the record at the position into buffer and moves on by one.
     void read(RecordBuffer& buffer);
     // Reads count records from the position on with as few calls as the system allows, and moves
-    // on by count.
+    // on by count. A record that is not there whole fails the read.
     std::vector<unsigned char> readBlock(long count);
     // Writes buffer at the position and moves on by one; the data reaches the disk before return.
     void write(const RecordBuffer& buffer);

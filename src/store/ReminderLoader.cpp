@@ -43,6 +43,22 @@ CalendarDate fillRow(ReminderTable& table, int row, std::string name, DateInfoPa
     return date;
 }
 
+// Reads the file a block of records at a time: one read call for many records, and memory that
+// does not grow with the file.
+void forEachRecord(ReminderFile& file, long count,
+                   const std::function<void(long, const RecordBuffer&)>& visit) {
+    constexpr long RecordsPerBlock = 1024;
+    RecordBuffer record;
+    for (long first = 0; first < count; first += RecordsPerBlock) {
+        const std::vector<unsigned char> block =
+            file.readBlock(std::min(RecordsPerBlock, count - first));
+        for (auto next = block.begin(); next != block.end(); next += RecordSize) {
+            std::copy(next, next + RecordSize, record.begin());
+            visit(first + (next - block.begin()) / static_cast<long>(RecordSize), record);
+        }
+    }
+}
+
 void writeHeader(ReminderTable& table) {
     table.setCell(ReminderTable::Name, 0, "Name");
     table.setCell(ReminderTable::DateText, 0, "Date");
@@ -71,29 +87,25 @@ void loadReminders(ReminderFile& file, const std::string& dataDir, const std::st
     file.open(path);
 
     const long count = file.sizeInRecords();
-    const std::vector<unsigned char> records = file.readBlock(count);
     table.reserveRows(count + 1);
     const int currentYear = currentClock().today().year;
     int row = 1;
-    RecordBuffer buffer;
-    for (long n = 0; n < count; ++n) {
-        const auto first = records.begin() + n * static_cast<long>(RecordSize);
-        std::copy(first, first + static_cast<long>(RecordSize), buffer.begin());
-        DateInfoParts parts = splitDateInfo(recordDateInfo(buffer));
+    forEachRecord(file, count, [&](long n, const RecordBuffer& record) {
+        DateInfoParts parts = splitDateInfo(recordDateInfo(record));
         if (filter != parts.category && filter != AllCategories) {
-            continue;
+            return;
         }
         if (row > 1) {
             table.setRowCount(row + 1);
         }
         const CalendarDate date =
-            fillRow(table, row, recordName(buffer), std::move(parts), n, currentYear);
+            fillRow(table, row, recordName(record), std::move(parts), n, currentYear);
         if (hooks.alert) {
             hooks.alert(table.cell(ReminderTable::DateText, row), date,
                         table.cell(ReminderTable::Name, row));
         }
         ++row;
-    }
+    });
     writeHeader(table);
 }
 

@@ -25,8 +25,8 @@ struct LoadHooks {
 
 // Rebuilds the table from dataDir + "Tervalo.DAT" with the records of one category, or of all
 // for "All". Leaves the file open. A date text that does not parse ends the load with
-// ConversionError, the header row left empty. The file is read in one block and each date is
-// parsed once, so a load costs time in proportion to the records.
+// ConversionError, the header row left empty. The file is read in blocks of records and each date
+// is parsed once, so a load costs time in proportion to the records.
 void loadReminders(ReminderFile& file, const std::string& dataDir, const std::string& filter,
                    ReminderTable& table, const LoadHooks& hooks);
 

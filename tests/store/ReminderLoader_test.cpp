@@ -80,6 +80,23 @@ TEST_F(ReminderLoaderTest, FillsEveryColumnAndIgnoresAnIncompleteTail) {
     EXPECT_EQ(m_file.position(), 3);
 }
 
+TEST_F(ReminderLoaderTest, LoadsEveryRecordOfAFileLongerThanOneReadBlock) {
+    constexpr int Count = 2050;
+    std::string bytes;
+    for (int n = 0; n < Count; ++n) {
+        bytes += recordBytes("R" + std::to_string(n), "12/03/1970|05|" + std::to_string(n % 2));
+    }
+    writeWholeFile(dataFile(), bytes);
+    load("1");
+    ASSERT_EQ(m_table.rowCount(), Count / 2 + 1);
+    for (int row = 1; row < m_table.rowCount(); ++row) {
+        const std::string number = std::to_string(2 * row - 1);
+        ASSERT_EQ(m_table.cell(ReminderTable::Name, row), "R" + number) << "row " << row;
+        ASSERT_EQ(m_table.cell(ReminderTable::RecordNumber, row), number) << "row " << row;
+    }
+    EXPECT_EQ(m_file.position(), Count);
+}
+
 TEST_F(ReminderLoaderTest, FilterMatchesTheCategoryExactly) {
     writeWholeFile(dataFile(), recordBytes("A", "01/01/2000|01|All") +
                                    recordBytes("B", "02/01/2000|02|Personal") +

@@ -10,7 +10,7 @@
 
 #include "app/TrayIcon.h"
 #include "app/WindowVisibility.h"
-#include "platform/ProgramPath.h"
+#include "platform/DataFolder.h"
 #include "platform/desktop/HandlerBoundary.h"
 #include "platform/desktop/SystemMetrics.h"
 #include "settings/OptionSwitches.h"
@@ -31,7 +31,7 @@ void TForm1::FormCreate(const QStringList& arguments) {
         SetStartupColumnWidths();
         Sorting.SortColumn = ReminderTable::MonthDayKey;
         Sorting.MenuSortColumn = ReminderTable::MonthDayKey;
-        m_settings = std::make_unique<SettingsFile>(programDirectory() + settings::FileName);
+        m_settings = std::make_unique<SettingsFile>(dataDirectory() + settings::FileName);
         RestoreWindowGeometry();
         ApplyStayOnTop();
         ApplyStartMinimized();

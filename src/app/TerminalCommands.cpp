@@ -6,7 +6,7 @@
 
 #include "app/TerminalArguments.h"
 #include "platform/Clock.h"
-#include "platform/ProgramPath.h"
+#include "platform/DataFolder.h"
 #include "platform/ShortDateFormat.h"
 #include "platform/SingleInstanceLock.h"
 #include "platform/desktop/DesktopServices.h"
@@ -42,7 +42,7 @@ void useProgramDateFormat() {
 
 int printUpcoming(int days) {
     const CalendarDate today = currentClock().today();
-    const auto upcoming = upcomingDates(readReminderDates(programDirectory()), today, 0, days);
+    const auto upcoming = upcomingDates(readReminderDates(dataDirectory()), today, 0, days);
     for (const UpcomingDate& date : upcoming) {
         std::cout << terminalLine(date);
     }
@@ -56,13 +56,13 @@ int importVCard(const std::string& path) {
         std::cerr << "tervalo: Tervalo is running; close it first, it holds the reminder file\n";
         return Failed;
     }
-    std::cout << importSummary(importVCardFile(path, programDirectory())) << '\n';
+    std::cout << importSummary(importVCardFile(path, dataDirectory())) << '\n';
     return Done;
 }
 
 int exportICalendar(const std::string& path) {
     const std::size_t count =
-        exportCalendarFile(path, programDirectory(), TERVALO_VERSION, std::time(nullptr));
+        exportCalendarFile(path, dataDirectory(), TERVALO_VERSION, std::time(nullptr));
     std::cout << count << (count == 1 ? " reminder" : " reminders") << " written to " << path
               << '\n';
     return Done;

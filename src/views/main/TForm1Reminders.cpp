@@ -5,8 +5,8 @@
 
 #include "app/Windows.h"
 #include "platform/Clock.h"
+#include "platform/DataFolder.h"
 #include "platform/IntegerText.h"
-#include "platform/ProgramPath.h"
 #include "platform/desktop/DesktopServices.h"
 #include "store/DateInfo.h"
 #include "store/DateMatchAlert.h"
@@ -51,7 +51,7 @@ private:
 }  // namespace
 
 void TForm1::LoadReminders(const std::string& filter) {
-    DataDir = programDirectory();
+    DataDir = dataDirectory();
     LoadHooks hooks;
     hooks.newDataFile = [] {
         messageBoxes().show({MessageKind::Information,
@@ -178,7 +178,7 @@ void TForm1::DeleteCurrentReminder() {
 }
 
 void TForm1::Importcontacts1Click() {
-    if (importChosenContacts(this, programDirectory())) {
+    if (importChosenContacts(this, dataDirectory())) {
         ComboBox1Change();
         RefreshItemCount();
         RefreshCaption();
@@ -186,5 +186,5 @@ void TForm1::Importcontacts1Click() {
 }
 
 void TForm1::Exportcalendar1Click() {
-    exportChosenCalendar(this, programDirectory());
+    exportChosenCalendar(this, dataDirectory());
 }

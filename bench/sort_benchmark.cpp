@@ -16,12 +16,9 @@ namespace {
 
 constexpr int KeyColumn = ReminderTable::Name;
 
-const KeyCompare& keyCompare() {
-    static const KeyCollator collator;
-    static const KeyCompare compare = [](const std::string& a, const std::string& b) {
-        return collator.compare(a, b);
-    };
-    return compare;
+const KeyCollator& collator() {
+    static const KeyCollator keyCollator;
+    return keyCollator;
 }
 
 std::string randomName(std::mt19937& random) {
@@ -63,19 +60,19 @@ void sortGrid(benchmark::State& state, KeyMaker makeKey, int dataRows) {
         state.PauseTiming();
         table = unsorted;
         state.ResumeTiming();
-        SortGrid(table, KeyColumn, true, keyCompare());
+        SortGrid(table, KeyColumn, true,
+                 [](const std::string& text) { return collator().sortKey(text); });
         benchmark::DoNotOptimize(table);
     }
 }
 
 void stdSort(benchmark::State& state, KeyMaker makeKey, int dataRows) {
     const ReminderTable table = makeTable(dataRows, makeKey);
-    const KeyCompare& compare = keyCompare();
     std::vector<int> rows(static_cast<std::size_t>(dataRows));
     for (auto _ : state) {
         std::iota(rows.begin(), rows.end(), 1);
         std::sort(rows.begin(), rows.end(), [&](int a, int b) {
-            return compare(table.cell(KeyColumn, a), table.cell(KeyColumn, b)) < 0;
+            return collator().compare(table.cell(KeyColumn, a), table.cell(KeyColumn, b)) < 0;
         });
         benchmark::DoNotOptimize(rows.data());
     }

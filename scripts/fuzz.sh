@@ -5,7 +5,7 @@
 set -eu
 seconds="${1:-60}"
 cd "$(dirname "$0")/.."
-TERVALO_EXTRA_PACKAGES="clang libclang-rt-14-dev" sh scripts/install-deps.sh
+sh scripts/install-deps.sh clang libclang-rt-14-dev
 cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
     -DTERVALO_FUZZ=ON -DTERVALO_BENCHMARKS=OFF >/dev/null
 cmake --build build/fuzz --target fuzz_targets -j "$(nproc)"

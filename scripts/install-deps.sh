@@ -1,9 +1,10 @@
 #!/bin/sh
-# Installs what building, running and testing Tervalo needs on Debian 12.
+# Installs what building, running and testing Tervalo needs on Debian 12, and the packages named
+# as arguments (the benchmark's tools).
 set -eu
 packages="build-essential cmake pkg-config qt6-base-dev libgl-dev libcanberra-dev libicu-dev
   libgtest-dev googletest libbenchmark-dev clang-format fonts-liberation2 python3-icalendar
-  ${TERVALO_EXTRA_PACKAGES:-}"
+  $*"
 missing=""
 for package in $packages; do
     dpkg -s "$package" >/dev/null 2>&1 || missing="$missing $package"

@@ -11,6 +11,7 @@
 
 #include "app/TrayIcon.h"
 #include "app/WindowVisibility.h"
+#include "platform/DataFolder.h"
 #include "platform/ProgramFileVersion.h"
 #include "platform/ProgramPath.h"
 #include "platform/ShortDateFormat.h"
@@ -37,7 +38,7 @@ void TForm1::FormCreate(const QStringList& arguments) {
         SetStartupColumnWidths();
         Sorting.SortColumn = ReminderTable::MonthDayKey;
         Sorting.MenuSortColumn = ReminderTable::MonthDayKey;
-        m_settings = std::make_unique<SettingsFile>(programDirectory() + settings::FileName);
+        m_settings = std::make_unique<SettingsFile>(dataDirectory() + settings::FileName);
         RestoreWindowGeometry();
         ApplyStayOnTop();
         ApplyStartMinimized();
@@ -141,7 +142,7 @@ void TForm1::PinDateFormat() {
 }
 
 void TForm1::ConvertLegacyFile() {
-    DataDir = programDirectory();
+    DataDir = dataDirectory();
     const LegacyConversion conversion = convertLegacyFileIfDue(*m_settings, DataDir);
     if (conversion.converted) {
         messageBoxes().show(

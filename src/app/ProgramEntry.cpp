@@ -9,8 +9,8 @@
 #include "app/TerminalCommands.h"
 #include "app/TerminationSignals.h"
 #include "app/Windows.h"
+#include "platform/DataFolder.h"
 #include "platform/PrivateProfile.h"
-#include "platform/ProgramPath.h"
 #include "platform/ShortDateFormat.h"
 #include "platform/SingleInstanceLock.h"
 #include "platform/desktop/DesktopServices.h"
@@ -33,7 +33,7 @@ void reportLockFailure(const std::string& failure) {
 // A write that a kill or a power cut stopped leaves its scratch file behind; the lock makes sure
 // that no other instance is writing one now.
 void removeStaleScratchFiles() {
-    const std::string folder = programDirectory();
+    const std::string folder = dataDirectory();
     removeStaleProfileScratchFiles(folder + settings::FileName);
     removeStaleReminderScratchFiles(folder);
 }

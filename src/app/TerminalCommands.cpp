@@ -6,7 +6,7 @@
 
 #include "app/TerminalArguments.h"
 #include "platform/Clock.h"
-#include "platform/ProgramPath.h"
+#include "platform/DataFolder.h"
 #include "platform/ShortDateFormat.h"
 #include "platform/SingleInstanceLock.h"
 #include "platform/desktop/DesktopServices.h"
@@ -37,13 +37,13 @@ private:
 // the reminder file was started with, whatever the locale of this run.
 void useProgramDateFormat() {
     std::setlocale(LC_ALL, "");
-    const SettingsFile settings(programDirectory() + settings::FileName);
+    const SettingsFile settings(dataDirectory() + settings::FileName);
     shortDateFormat() = runDateFormat(settings, localeShortDateFormat());
 }
 
 int printUpcoming(int days) {
     const CalendarDate today = currentClock().today();
-    const auto upcoming = upcomingDates(readReminderDates(programDirectory()), today, 0, days);
+    const auto upcoming = upcomingDates(readReminderDates(dataDirectory()), today, 0, days);
     for (const UpcomingDate& date : upcoming) {
         std::cout << terminalLine(date);
     }
@@ -64,13 +64,13 @@ int importVCard(const std::string& path) {
             std::cerr << "tervalo: " << lock.failure() << '\n';
             return Failed;
     }
-    std::cout << importSummary(importVCardFile(path, programDirectory())) << '\n';
+    std::cout << importSummary(importVCardFile(path, dataDirectory())) << '\n';
     return Done;
 }
 
 int exportICalendar(const std::string& path) {
     const std::size_t count =
-        exportCalendarFile(path, programDirectory(), TERVALO_VERSION, std::time(nullptr));
+        exportCalendarFile(path, dataDirectory(), TERVALO_VERSION, std::time(nullptr));
     std::cout << count << (count == 1 ? " reminder" : " reminders") << " written to " << path
               << '\n';
     return Done;

@@ -24,6 +24,9 @@ int compareBytesIgnoringAsciiCase(const std::string& a, const std::string& b) {
     return asciiLowered(a).compare(asciiLowered(b));
 }
 
+// Leads every key of a non-empty text, so that the empty text's key (empty) sorts first.
+constexpr char NonEmptyMark = '\x01';
+
 template <typename Text>
 int32_t lengthOf(const Text& text) {
     return text.size() > INT32_MAX ? INT32_MAX : static_cast<int32_t>(text.size());
@@ -91,6 +94,40 @@ int KeyCollator::compare(const std::string& a, const std::string& b) const {
         }
     }
     return compareBytesIgnoringAsciiCase(a, b);
+}
+
+std::string KeyCollator::sortKey(const std::string& text) const {
+    if (text.empty()) {
+        return {};
+    }
+    std::string key(1, NonEmptyMark);
+    if (m_impl->collator != nullptr) {
+        // Ill-formed UTF-8 reads as U+FFFD, as the collator's own UTF-8 comparison reads it.
+        thread_local std::u16string wide;
+        wide.resize(text.size());
+        int32_t wideLength = 0;
+        UErrorCode status = U_ZERO_ERROR;
+        u_strFromUTF8WithSub(wide.data(), lengthOf(wide), &wideLength, text.data(), lengthOf(text),
+                             0xFFFD, nullptr, &status);
+        if (U_SUCCESS(status)) {
+            thread_local std::string bytes(64, '\0');
+            const auto keyLength = [&] {
+                return ucol_getSortKey(m_impl->collator, wide.data(), wideLength,
+                                       reinterpret_cast<uint8_t*>(bytes.data()), lengthOf(bytes));
+            };
+            int32_t length = keyLength();
+            if (length > lengthOf(bytes)) {
+                bytes.resize(static_cast<std::size_t>(length));
+                length = keyLength();
+            }
+            if (length > 0) {
+                // The key's closing zero byte is left out; a shorter key still sorts first.
+                key.append(bytes.data(), static_cast<std::size_t>(length - 1));
+                return key;
+            }
+        }
+    }
+    return key + asciiLowered(text);
 }
 
 bool equalIgnoringCase(const std::string& a, const std::string& b) {

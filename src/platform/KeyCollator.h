@@ -14,6 +14,9 @@ public:
 
     // Less than 0, 0 or greater than 0 as a sorts before, with or after b.
     int compare(const std::string& a, const std::string& b) const;
+    // The text's sort key: two keys compare byte by byte as compare() orders their texts, so a
+    // sort computes each key once instead of collating at every comparison.
+    std::string sortKey(const std::string& text) const;
 
 private:
     struct Impl;

@@ -2,15 +2,13 @@
 
 #include "platform/DateText.h"
 
-namespace {
+bool isDateToday(const std::string& dateText, const CalendarDate& today) {
+    return isSameDayAndMonth(strToDate(dateText), today);
+}
 
 // Only day and month take part, so a reminder alerts on its day every year.
-constexpr const char* DayMonthPattern = "dd-mm";
-
-}  // namespace
-
-bool isDateToday(const std::string& dateText, const CalendarDate& today) {
-    return formatDate(strToDate(dateText), DayMonthPattern) == formatDate(today, DayMonthPattern);
+bool isSameDayAndMonth(const CalendarDate& date, const CalendarDate& today) {
+    return date.day == today.day && date.month == today.month;
 }
 
 std::string alertMessage(const std::string& alarmText, const std::string& name) {

@@ -6,6 +6,8 @@
 
 // Whether a reminder's date text falls on today's day and month, whatever its year.
 bool isDateToday(const std::string& dateText, const CalendarDate& today);
+// Whether two dates share day and month, whatever their years.
+bool isSameDayAndMonth(const CalendarDate& date, const CalendarDate& today);
 
 // The alert message: the alarm text, two carriage returns, the name.
 std::string alertMessage(const std::string& alarmText, const std::string& name);

@@ -1,5 +1,6 @@
 #include "store/ReminderFile.h"
 
+#include <algorithm>
 #include <cerrno>
 
 #include <fcntl.h>
@@ -77,20 +78,31 @@ void ReminderFile::seek(long recordNumber) {
 }
 
 void ReminderFile::read(RecordBuffer& buffer) {
+    readWhole(buffer.data(), 1);
+}
+
+std::vector<unsigned char> ReminderFile::readBlock(long count) {
+    std::vector<unsigned char> block(static_cast<std::size_t>(std::max(count, 0L)) * RecordSize);
+    readWhole(block.data(), count);
+    return block;
+}
+
+void ReminderFile::readWhole(unsigned char* into, long count) {
+    const std::size_t size = static_cast<std::size_t>(std::max(count, 0L)) * RecordSize;
     std::size_t done = 0;
-    while (done < RecordSize) {
-        const ssize_t got = ::pread(m_fd, buffer.data() + done, RecordSize - done,
+    while (done < size) {
+        const ssize_t got = ::pread(m_fd, into + done, size - done,
                                     recordOffset(m_position) + static_cast<off_t>(done));
         if (got < 0 && errno == EINTR) {
             continue;
         }
         if (got <= 0) {
-            // Reading past the end: the record is not there whole.
+            // Reading past the end: the records are not there whole.
             fail("read", m_path, got < 0 ? errno : ENODATA);
         }
         done += static_cast<std::size_t>(got);
     }
-    ++m_position;
+    m_position += std::max(count, 0L);
 }
 
 void ReminderFile::write(const RecordBuffer& buffer) {

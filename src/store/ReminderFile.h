@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "store/ReminderRecord.h"
 
@@ -29,10 +30,16 @@ public:
     void seek(long recordNumber);
     // Reads the record at the position into buffer and moves on by one.
     void read(RecordBuffer& buffer);
+    // Reads count records from the position on with as few calls as the system allows, and moves
+    // on by count. A record that is not there whole fails the read.
+    std::vector<unsigned char> readBlock(long count);
     // Writes buffer at the position and moves on by one; the data reaches the disk before return.
     void write(const RecordBuffer& buffer);
 
 private:
+    // Reads count whole records at the position into memory of that size and moves on.
+    void readWhole(unsigned char* into, long count);
+
     int m_fd = -1;
     long m_position = 0;
     std::string m_path;

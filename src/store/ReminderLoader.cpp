@@ -1,9 +1,13 @@
 #include "store/ReminderLoader.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <utility>
+#include <vector>
 
 #include <unistd.h>
 
+#include "platform/Clock.h"
 #include "platform/DateText.h"
 #include "platform/FileReplace.h"
 #include "store/DateInfo.h"
@@ -24,16 +28,35 @@ void createIfMissing(const std::string& path, const LoadHooks& hooks) {
     }
 }
 
-// Fills row with a shown reminder; the keys and the record number come last so that a date that
-// does not parse leaves the row with its texts only.
-void fillRow(ReminderTable& table, int row, const std::string& name, const DateInfoParts& parts,
-             long recordNumber) {
-    table.setCell(ReminderTable::Name, row, name);
-    table.setCell(ReminderTable::ColourIndex, row, parts.colourIndex);
-    table.setCell(ReminderTable::Category, row, parts.category);
-    table.setCell(ReminderTable::DateText, row, parts.dateText);
-    fillDateKeys(table, row);
+// Fills row with a shown reminder and returns its date; the keys and the record number come last
+// so that a date that does not parse leaves the row with its texts only.
+CalendarDate fillRow(ReminderTable& table, int row, std::string name, DateInfoParts parts,
+                     long recordNumber, int currentYear) {
+    table.setCell(ReminderTable::Name, row, std::move(name));
+    table.setCell(ReminderTable::ColourIndex, row, std::move(parts.colourIndex));
+    table.setCell(ReminderTable::Category, row, std::move(parts.category));
+    table.setCell(ReminderTable::DateText, row, std::move(parts.dateText));
+    const CalendarDate date =
+        parseDate(table.cell(ReminderTable::DateText, row), shortDateFormat(), currentYear);
+    fillDateKeys(table, row, date);
     table.setCell(ReminderTable::RecordNumber, row, std::to_string(recordNumber));
+    return date;
+}
+
+// Reads the file a block of records at a time: one read call for many records, and memory that
+// does not grow with the file.
+void forEachRecord(ReminderFile& file, long count,
+                   const std::function<void(long, const RecordBuffer&)>& visit) {
+    constexpr long RecordsPerBlock = 1024;
+    RecordBuffer record;
+    for (long first = 0; first < count; first += RecordsPerBlock) {
+        const std::vector<unsigned char> block =
+            file.readBlock(std::min(RecordsPerBlock, count - first));
+        for (auto next = block.begin(); next != block.end(); next += RecordSize) {
+            std::copy(next, next + RecordSize, record.begin());
+            visit(first + (next - block.begin()) / static_cast<long>(RecordSize), record);
+        }
+    }
 }
 
 void writeHeader(ReminderTable& table) {
@@ -44,14 +67,11 @@ void writeHeader(ReminderTable& table) {
 
 // Every record of the open file but one, as the bytes of the new file.
 std::string contentWithout(ReminderFile& file, long skippedRecord) {
-    std::string content;
-    RecordBuffer buffer;
-    const long count = file.sizeInRecords();
-    for (long n = 0; n < count; ++n) {
-        file.read(buffer);
-        if (n != skippedRecord) {
-            content.append(buffer.begin(), buffer.end());
-        }
+    const std::vector<unsigned char> records = file.readBlock(file.sizeInRecords());
+    std::string content(records.begin(), records.end());
+    const std::size_t offset = static_cast<std::size_t>(skippedRecord) * RecordSize;
+    if (skippedRecord >= 0 && offset < content.size()) {
+        content.erase(offset, RecordSize);
     }
     return content;
 }
@@ -66,30 +86,34 @@ void loadReminders(ReminderFile& file, const std::string& dataDir, const std::st
     table.setRowCount(2);
     file.open(path);
 
-    int row = 1;
-    RecordBuffer buffer;
     const long count = file.sizeInRecords();
-    for (long n = 0; n < count; ++n) {
-        file.read(buffer);
-        const std::string name = recordName(buffer);
-        const DateInfoParts parts = splitDateInfo(recordDateInfo(buffer));
+    table.reserveRows(count + 1);
+    const int currentYear = currentClock().today().year;
+    int row = 1;
+    forEachRecord(file, count, [&](long n, const RecordBuffer& record) {
+        DateInfoParts parts = splitDateInfo(recordDateInfo(record));
         if (filter != parts.category && filter != AllCategories) {
-            continue;
+            return;
         }
         if (row > 1) {
-            table.setRowCount(table.rowCount() + 1);
+            table.setRowCount(row + 1);
         }
-        fillRow(table, row, name, parts, n);
-        ++row;
+        const CalendarDate date =
+            fillRow(table, row, recordName(record), std::move(parts), n, currentYear);
         if (hooks.alert) {
-            hooks.alert(parts.dateText, name);
+            hooks.alert(table.cell(ReminderTable::DateText, row), date,
+                        table.cell(ReminderTable::Name, row));
         }
-    }
+        ++row;
+    });
     writeHeader(table);
 }
 
 void fillDateKeys(ReminderTable& table, int row) {
-    const CalendarDate date = strToDate(table.cell(ReminderTable::DateText, row));
+    fillDateKeys(table, row, strToDate(table.cell(ReminderTable::DateText, row)));
+}
+
+void fillDateKeys(ReminderTable& table, int row, const CalendarDate& date) {
     table.setCell(ReminderTable::FullDateKey, row, formatDate(date, "yyyy-mm-dd"));
     table.setCell(ReminderTable::MonthDayKey, row, formatDate(date, "mm-dd"));
     table.setCell(ReminderTable::DayKey, row, formatDate(date, "dd"));

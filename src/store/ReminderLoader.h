@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/CalendarDate.h"
 #include "store/ReminderFile.h"
 #include "store/ReminderTable.h"
 
@@ -15,18 +16,24 @@ inline constexpr const char* PersonalCategory = "Personal";
 struct LoadHooks {
     // The reminder file was missing and has been created empty ("New data file !").
     std::function<void()> newDataFile;
-    // A shown reminder, right after its row is complete; called only while alerts are on.
-    std::function<void(const std::string& dateText, const std::string& name)> alert;
+    // A shown reminder, right after its row is complete, with its date as the load parsed it;
+    // called only while alerts are on.
+    std::function<void(const std::string& dateText, const CalendarDate& date,
+                       const std::string& name)>
+        alert;
 };
 
 // Rebuilds the table from dataDir + "Tervalo.DAT" with the records of one category, or of all
 // for "All". Leaves the file open. A date text that does not parse ends the load with
-// ConversionError, the header row left empty.
+// ConversionError, the header row left empty. The file is read in blocks of records and each date
+// is parsed once, so a load costs time in proportion to the records.
 void loadReminders(ReminderFile& file, const std::string& dataDir, const std::string& filter,
                    ReminderTable& table, const LoadHooks& hooks);
 
 // The date keys of a row (columns 3, 2, 4) from its date text (column 1).
 void fillDateKeys(ReminderTable& table, int row);
+// The same from a date already parsed.
+void fillDateKeys(ReminderTable& table, int row, const CalendarDate& date);
 
 // Writes one reminder as record n of the open file (the one way a record is written).
 void writeReminder(ReminderFile& file, long recordNumber, const std::string& name,

@@ -26,10 +26,15 @@ public:
     int rowCount() const { return static_cast<int>(m_rows.size()); }
     // Grows with empty rows or drops rows at the end; never below 2.
     void setRowCount(int count);
+    // Makes room for count rows at once, so that growing up to count moves no row.
+    void reserveRows(long count);
     const std::string& cell(int column, int row) const { return m_rows.at(row).at(column); }
     void setCell(int column, int row, std::string text);
     const Row& row(int index) const { return m_rows.at(index); }
     void setRow(int index, Row cells);
+    // Puts the data rows in a new order: data row k + 1 takes the row numbered order[k]. order
+    // holds every data row number once. Rows are moved, not copied.
+    void reorderDataRows(const std::vector<int>& order);
     // Empties every cell of every row, header included.
     void clearCells();
     // True when row 1's name, trimmed of blanks and control characters, is empty.

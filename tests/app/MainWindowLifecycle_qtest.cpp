@@ -96,11 +96,14 @@ private slots:
                                {"Third", "16/12/1999|00|All"}});
         folder.writeSettings("[Preferences]\r\nWavFile=bell\r\nAlertText=Look !\r\n");
         std::vector<int> rowsFilledAtEachBox;
-        // The main window is still being created while its load raises the alerts.
+        std::vector<int> rowsShownAtEachBox;
+        // The main window is still being created while its load raises the alerts; the grid
+        // shows the rows filled so far behind each box.
         folder.platform.messages.onShow = [&](const MessageRequest&) {
             for (QWidget* window : QApplication::topLevelWidgets()) {
                 if (auto* mainWindow = qobject_cast<TForm1*>(window)) {
                     rowsFilledAtEachBox.push_back(mainWindow->table().rowCount() - 1);
+                    rowsShownAtEachBox.push_back(mainWindow->StringGrid1->model()->rowCount());
                 }
             }
         };
@@ -109,6 +112,7 @@ private slots:
             shownTexts(folder.platform.messages),
             (std::vector<std::string>{"Look !\r\rFirst", "Look !\r\rSecond", "Look !\r\rThird"}));
         QCOMPARE(rowsFilledAtEachBox, (std::vector<int>{1, 3, 4}));
+        QCOMPARE(rowsShownAtEachBox, rowsFilledAtEachBox);
         QCOMPARE(folder.platform.sound.played, (std::vector<std::string>{"bell", "bell", "bell"}));
     }
 

@@ -1,6 +1,7 @@
 #include "platform/KeyCollator.h"
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -50,6 +51,25 @@ TEST_P(KeyCollatorTest, SortsAlphabeticallyAcrossCase) {
     const std::vector<std::string> expected = {"",       "anna",   "ANNE", "Bertha", "Charlie",
                                                "resume", "résumé", "Rez",  "zebra"};
     EXPECT_EQ(names, expected);
+}
+
+int sign(int value) {
+    return (value > 0) - (value < 0);
+}
+
+TEST_P(KeyCollatorTest, SortKeysOrderAsTheComparisonDoes) {
+    const KeyCollator collator;
+    const std::vector<std::string> texts = {
+        "",       " ",      "-",          "Anna",       "anna",         "ANNE",    "Anne Berg",
+        "resume", "résumé", "Rez",        "zebra",      "Straße",       "STRASSE", "03-12",
+        "12-03",  "01",     "1970-03-12", "2000-01-01", "R\xE9sum\xE9", "\xFF",    "a\xC3"};
+    for (const std::string& a : texts) {
+        for (const std::string& b : texts) {
+            EXPECT_EQ(sign(collator.sortKey(a).compare(collator.sortKey(b))),
+                      sign(collator.compare(a, b)))
+                << "'" << a << "' against '" << b << "'";
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, KeyCollatorTest,

@@ -80,6 +80,23 @@ TEST_F(ReminderLoaderTest, FillsEveryColumnAndIgnoresAnIncompleteTail) {
     EXPECT_EQ(m_file.position(), 3);
 }
 
+TEST_F(ReminderLoaderTest, LoadsEveryRecordOfAFileLongerThanOneReadBlock) {
+    constexpr int Count = 2050;
+    std::string bytes;
+    for (int n = 0; n < Count; ++n) {
+        bytes += recordBytes("R" + std::to_string(n), "12/03/1970|05|" + std::to_string(n % 2));
+    }
+    writeWholeFile(dataFile(), bytes);
+    load("1");
+    ASSERT_EQ(m_table.rowCount(), Count / 2 + 1);
+    for (int row = 1; row < m_table.rowCount(); ++row) {
+        const std::string number = std::to_string(2 * row - 1);
+        ASSERT_EQ(m_table.cell(ReminderTable::Name, row), "R" + number) << "row " << row;
+        ASSERT_EQ(m_table.cell(ReminderTable::RecordNumber, row), number) << "row " << row;
+    }
+    EXPECT_EQ(m_file.position(), Count);
+}
+
 TEST_F(ReminderLoaderTest, FilterMatchesTheCategoryExactly) {
     writeWholeFile(dataFile(), recordBytes("A", "01/01/2000|01|All") +
                                    recordBytes("B", "02/01/2000|02|Personal") +
@@ -130,7 +147,7 @@ TEST_P(BadDateTest, StopsTheLoadWithTheRowHalfFilledAndNoHeader) {
                                    recordBytes("Bad", badDate + "|09|Work") +
                                    recordBytes("Later", "01/01/2000|01|All"));
     int alerts = 0;
-    m_hooks.alert = [&](const std::string&, const std::string&) { ++alerts; };
+    m_hooks.alert = [&](const std::string&, const CalendarDate&, const std::string&) { ++alerts; };
     try {
         load(AllCategories);
         FAIL() << "the load went through";
@@ -153,13 +170,17 @@ TEST_F(ReminderLoaderTest, AlertsEachShownRowInFileOrderOnceItIsComplete) {
                                    recordBytes("B", "13/03/1970|05|Work") +
                                    recordBytes("C", "14/03/1970|05|Personal"));
     std::vector<std::string> alerts;
-    m_hooks.alert = [&](const std::string& dateText, const std::string& name) {
+    m_hooks.alert = [&](const std::string& dateText, const CalendarDate& date,
+                        const std::string& name) {
         const int lastRow = m_table.rowCount() - 1;
         alerts.push_back(dateText + " " + name + " #" +
-                         m_table.cell(ReminderTable::RecordNumber, lastRow));
+                         m_table.cell(ReminderTable::RecordNumber, lastRow) + " " +
+                         std::to_string(date.day) + "." + std::to_string(date.month) + "." +
+                         std::to_string(date.year));
     };
     load(PersonalCategory);
-    EXPECT_EQ(alerts, (std::vector<std::string>{"12/03/1970 A #0", "14/03/1970 C #2"}));
+    EXPECT_EQ(alerts,
+              (std::vector<std::string>{"12/03/1970 A #0 12.3.1970", "14/03/1970 C #2 14.3.1970"}));
 }
 
 TEST_F(ReminderLoaderTest, WriteReminderWritesTheRecordInPlaceOrAtTheEnd) {

@@ -1,5 +1,8 @@
 #include "store/ReminderTable.h"
 
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -32,6 +35,25 @@ TEST(ReminderTable, IsEmptyWhenTheFirstNameIsBlank) {
     EXPECT_TRUE(table.isEmpty());
     table.setCell(ReminderTable::Name, 1, " x ");
     EXPECT_FALSE(table.isEmpty());
+}
+
+TEST(ReminderTable, ReorderDataRowsMovesEachRowToItsNewPlace) {
+    // Two cycles (1 3 5) and (2 6), one row that stays (4).
+    const std::vector<int> order = {3, 6, 5, 4, 1, 2};
+    ReminderTable table;
+    table.setRowCount(7);
+    table.setCell(ReminderTable::Name, 0, "Name");
+    for (int row = 1; row <= 6; ++row) {
+        table.setCell(ReminderTable::Name, row, "row " + std::to_string(row));
+        table.setCell(ReminderTable::RecordNumber, row, std::to_string(row - 1));
+    }
+    table.reorderDataRows(order);
+    EXPECT_EQ(table.cell(ReminderTable::Name, 0), "Name");
+    for (int position = 0; position < 6; ++position) {
+        const int from = order[position];
+        EXPECT_EQ(table.cell(ReminderTable::Name, position + 1), "row " + std::to_string(from));
+        EXPECT_EQ(table.cell(ReminderTable::RecordNumber, position + 1), std::to_string(from - 1));
+    }
 }
 
 TEST(Trimmed, RemovesBlanksAndControlCharactersAtBothEnds) {

@@ -5,8 +5,8 @@
 
 #include "app/Windows.h"
 #include "platform/Clock.h"
+#include "platform/DataFolder.h"
 #include "platform/IntegerText.h"
-#include "platform/ProgramPath.h"
 #include "platform/desktop/DesktopServices.h"
 #include "store/DateInfo.h"
 #include "store/DateMatchAlert.h"
@@ -51,7 +51,7 @@ private:
 }  // namespace
 
 void TForm1::LoadReminders(const std::string& filter) {
-    DataDir = programDirectory();
+    DataDir = dataDirectory();
     LoadHooks hooks;
     hooks.newDataFile = [] {
         messageBoxes().show({MessageKind::Information,
@@ -60,9 +60,15 @@ void TForm1::LoadReminders(const std::string& filter) {
                              NewDataFileBoxPosition});
     };
     if (AlertEnabled) {
-        hooks.alert = [this](const std::string& dateText, const std::string& name) {
-            StringGrid1->refresh();
-            CheckDateisToday(dateText, name);
+        // Today is read once per load; the grid is redrawn only where the user can see it,
+        // before an alert box, and not for every row.
+        hooks.alert = [this, today = currentClock().today()](const std::string& dateText,
+                                                             const CalendarDate& date,
+                                                             const std::string& name) {
+            if (isSameDayAndMonth(date, today)) {
+                StringGrid1->refresh();
+                CheckDateisToday(dateText, name);
+            }
         };
     }
     const AtExit showTable([this] { StringGrid1->refresh(); });
@@ -186,7 +192,7 @@ void TForm1::ReloadReminders() {
 }
 
 void TForm1::Importcontacts1Click() {
-    if (importChosenContacts(this, programDirectory())) {
+    if (importChosenContacts(this, dataDirectory())) {
         ComboBox1Change();
         RefreshItemCount();
         RefreshCaption();
@@ -194,5 +200,5 @@ void TForm1::Importcontacts1Click() {
 }
 
 void TForm1::Exportcalendar1Click() {
-    exportChosenCalendar(this, programDirectory());
+    exportChosenCalendar(this, dataDirectory());
 }

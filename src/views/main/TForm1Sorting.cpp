@@ -36,9 +36,8 @@ std::optional<int> sortColumnOfCaption(const QString& caption) {
 }  // namespace
 
 void TForm1::SortGrid(int column, bool ascending) {
-    ::SortGrid(m_table, column, ascending, [](const std::string& a, const std::string& b) {
-        return keyCollator().compare(a, b);
-    });
+    ::SortGrid(m_table, column, ascending,
+               [](const std::string& text) { return keyCollator().sortKey(text); });
     StringGrid1->refresh();
     StringGrid1->setCurrentTableRow(1);
 }

@@ -554,6 +554,22 @@ private slots:
         QCOMPARE(boxes.size(), size_t(2));
     }
 
+    // A load redraws the grid once at its end, not once per reminder.
+    void aReloadRedrawsTheGridAFewTimesNotPerRow() {
+        ProgramFolder folder;
+        std::vector<FixtureReminder> reminders;
+        for (int n = 0; n < 40; ++n) {
+            reminders.push_back({"R" + std::to_string(n), "15/11/1990|00|All"});
+        }
+        folder.writeReminders(reminders);
+        startShown(folder);
+        QSignalSpy resets(Form1->StringGrid1->model(), &QAbstractItemModel::modelReset);
+        QTest::keyClick(Form1->ComboBox1, Qt::Key_Down);
+        QTest::keyClick(Form1->ComboBox1, Qt::Key_Up);
+        QCOMPARE(shownNames().size(), qsizetype(40));
+        QVERIFY2(resets.count() <= 4, qPrintable(QString::number(resets.count())));
+    }
+
     // Cell drawing.
 
     void aColouredReminderKeepsItsColour_data() {

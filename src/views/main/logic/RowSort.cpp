@@ -20,24 +20,21 @@ int randomPosition(int lo, int hi) {
     return draw(pivotGenerator());
 }
 
-// The order of the sort: the key comparison, turned round when descending.
+// The order of the sort: the byte order of the keys, turned round when descending.
 class RowOrder {
 public:
-    RowOrder(const ReminderTable& grid, int column, bool ascending, const KeyCompare& compare)
-        : m_grid(grid), m_column(column), m_ascending(ascending), m_compare(compare) {}
+    RowOrder(const SortKeys& keys, bool ascending) : m_keys(keys), m_ascending(ascending) {}
 
-    const std::string& key(int row) const { return m_grid.cell(m_column, row); }
+    const std::string& key(int row) const { return m_keys[static_cast<std::size_t>(row)]; }
 
     // Less than 0 when a row with key a belongs before one with key b.
     int order(const std::string& a, const std::string& b) const {
-        return m_ascending ? m_compare(a, b) : m_compare(b, a);
+        return m_ascending ? a.compare(b) : b.compare(a);
     }
 
 private:
-    const ReminderTable& m_grid;
-    int m_column;
+    const SortKeys& m_keys;
     bool m_ascending;
-    const KeyCompare& m_compare;
 };
 
 void insertionSort(const RowOrder& rowOrder, std::vector<int>& rows, int lo, int hi) {
@@ -98,26 +95,21 @@ void sortRange(const RowOrder& rowOrder, std::vector<int>& rows, int lo, int hi)
 
 }  // namespace
 
-void QuickSortRows(const ReminderTable& grid, std::vector<int>& rows, int lo, int hi, int column,
-                   bool ascending, const KeyCompare& compare) {
+void QuickSortRows(const SortKeys& keys, std::vector<int>& rows, int lo, int hi, bool ascending) {
     if (lo >= hi) {
         return;
     }
-    sortRange(RowOrder(grid, column, ascending, compare), rows, lo, hi);
+    sortRange(RowOrder(keys, ascending), rows, lo, hi);
 }
 
-void SortGrid(ReminderTable& grid, int column, bool ascending, const KeyCompare& compare) {
+void SortGrid(ReminderTable& grid, int column, bool ascending, const CollationKeyOf& keyOf) {
     const int dataRows = grid.rowCount() - 1;
-    std::vector<ReminderTable::Row> scratch;
-    scratch.reserve(static_cast<std::size_t>(dataRows));
-    std::vector<int> rows;
-    rows.reserve(static_cast<std::size_t>(dataRows));
+    SortKeys keys(static_cast<std::size_t>(dataRows) + 1);
+    std::vector<int> rows(static_cast<std::size_t>(dataRows));
     for (int row = 1; row <= dataRows; ++row) {
-        scratch.push_back(grid.row(row));
-        rows.push_back(row);
+        keys[static_cast<std::size_t>(row)] = keyOf(grid.cell(column, row));
+        rows[static_cast<std::size_t>(row) - 1] = row;
     }
-    QuickSortRows(grid, rows, 0, dataRows - 1, column, ascending, compare);
-    for (int position = 0; position < dataRows; ++position) {
-        grid.setRow(position + 1, std::move(scratch[rows[position] - 1]));
-    }
+    QuickSortRows(keys, rows, 0, dataRows - 1, ascending);
+    grid.reorderDataRows(rows);
 }

@@ -25,7 +25,13 @@ int compareIgnoringCase(const std::string& a, const std::string& b) {
     return lower(*mismatch.first) < lower(*mismatch.second) ? -1 : 1;
 }
 
-const KeyCompare caseBlindCompare = compareIgnoringCase;
+// The key that orders texts as compareIgnoringCase does.
+std::string caseBlindKey(const std::string& text) {
+    std::string key = text;
+    std::transform(key.begin(), key.end(), key.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return key;
+}
 
 std::string randomWord(std::mt19937& random) {
     std::uniform_int_distribution<int> length(0, 8);
@@ -127,7 +133,7 @@ TEST_P(SortGridTest, OrdersKeysAndMovesWholeRows) {
     const std::vector<std::string> expected =
         expectedKeys(table, sortCase.column, sortCase.ascending);
 
-    SortGrid(table, sortCase.column, sortCase.ascending, caseBlindCompare);
+    SortGrid(table, sortCase.column, sortCase.ascending, caseBlindKey);
 
     expectSameKeyOrder(expected, table, sortCase.column);
     EXPECT_EQ(sortedRows(dataRows(table)), sortedRows(before));
@@ -157,7 +163,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(SortGrid, LeavesTheEmptyTableAsItIs) {
     ReminderTable table;
-    SortGrid(table, ReminderTable::Name, false, caseBlindCompare);
+    SortGrid(table, ReminderTable::Name, false, caseBlindKey);
     ASSERT_EQ(table.rowCount(), 2);
     EXPECT_EQ(table.row(1), ReminderTable::Row{});
 }
@@ -167,25 +173,28 @@ TEST(SortGrid, PutsEmptyKeysFirstWhenAscendingAndLastWhenDescending) {
     table.setRowCount(4);
     table.setCell(ReminderTable::Name, 1, "b");
     table.setCell(ReminderTable::Name, 3, "A");
-    SortGrid(table, ReminderTable::Name, true, caseBlindCompare);
+    SortGrid(table, ReminderTable::Name, true, caseBlindKey);
     EXPECT_EQ(table.cell(ReminderTable::Name, 1), "");
     EXPECT_EQ(table.cell(ReminderTable::Name, 2), "A");
     EXPECT_EQ(table.cell(ReminderTable::Name, 3), "b");
-    SortGrid(table, ReminderTable::Name, false, caseBlindCompare);
+    SortGrid(table, ReminderTable::Name, false, caseBlindKey);
     EXPECT_EQ(table.cell(ReminderTable::Name, 1), "b");
     EXPECT_EQ(table.cell(ReminderTable::Name, 3), "");
 }
 
-TEST(QuickSortRows, ReordersOnlyTheGivenRangeAndLeavesTheTableAlone) {
+TEST(QuickSortRows, ReordersOnlyTheGivenRange) {
     const ReminderTable table = randomTable(60, ReminderTable::Name, 0, 11u);
-    const std::vector<ReminderTable::Row> before = dataRows(table);
+    SortKeys keys(61);
+    for (int row = 1; row <= 60; ++row) {
+        keys[row] = caseBlindKey(table.cell(ReminderTable::Name, row));
+    }
     std::vector<int> rows(60);
     for (int k = 0; k < 60; ++k) {
         rows[k] = 60 - k;
     }
     const std::vector<int> original = rows;
 
-    QuickSortRows(table, rows, 10, 49, ReminderTable::Name, true, caseBlindCompare);
+    QuickSortRows(keys, rows, 10, 49, true);
 
     EXPECT_TRUE(std::equal(rows.begin(), rows.begin() + 10, original.begin()));
     EXPECT_TRUE(std::equal(rows.begin() + 50, rows.end(), original.begin() + 50));
@@ -195,12 +204,12 @@ TEST(QuickSortRows, ReordersOnlyTheGivenRangeAndLeavesTheTableAlone) {
                                       table.cell(ReminderTable::Name, rows[k])),
                   0);
     }
-    EXPECT_EQ(dataRows(table), before);
 }
 
 // A quicksort that sends every row equal to the pivot to one side needs about n * n / 2
-// comparisons and n nested calls for this table; it must take a few per row instead.
-TEST(SortGrid, SortsALongRunOfOneKeyInLinearComparisons) {
+// comparisons and n nested calls for this table, far beyond the test's timeout; gathering the
+// equal rows takes one key per row and a few comparisons per row.
+TEST(SortGrid, SortsALongRunOfOneKeyInLinearWork) {
     constexpr int rowCount = 200000;
     ReminderTable table;
     table.setRowCount(rowCount + 1);
@@ -208,16 +217,16 @@ TEST(SortGrid, SortsALongRunOfOneKeyInLinearComparisons) {
         table.setCell(ReminderTable::Category, row, row % 2 == 0 ? "Personal" : "PERSONAL");
         table.setCell(ReminderTable::RecordNumber, row, std::to_string(row));
     }
-    long comparisons = 0;
-    const KeyCompare countingCompare = [&](const std::string& a, const std::string& b) {
-        ++comparisons;
-        return compareIgnoringCase(a, b);
+    long keysMade = 0;
+    const CollationKeyOf countingKey = [&](const std::string& text) {
+        ++keysMade;
+        return caseBlindKey(text);
     };
 
     for (bool ascending : {true, false}) {
-        comparisons = 0;
-        SortGrid(table, ReminderTable::Category, ascending, countingCompare);
-        EXPECT_LE(comparisons, 2L * rowCount) << (ascending ? "ascending" : "descending");
+        keysMade = 0;
+        SortGrid(table, ReminderTable::Category, ascending, countingKey);
+        EXPECT_EQ(keysMade, rowCount) << (ascending ? "ascending" : "descending");
     }
     std::vector<int> recordNumbers;
     for (int row = 1; row <= rowCount; ++row) {

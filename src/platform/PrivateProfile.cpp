@@ -50,7 +50,8 @@ PrivateProfile::PrivateProfile(std::string path) : m_path(std::move(path)) {}
 
 std::optional<std::string> PrivateProfile::readString(const std::string& section,
                                                       const std::string& key) const {
-    auto value = IniDocument(readBytes(m_path).value_or("")).value(section, key);
+    auto value = m_batch ? m_batch->value(section, key)
+                         : IniDocument(readBytes(m_path).value_or("")).value(section, key);
     if (value && value->size() > LongestValue) {
         value->resize(LongestValue);
     }
@@ -59,12 +60,19 @@ std::optional<std::string> PrivateProfile::readString(const std::string& section
 
 void PrivateProfile::writeString(const std::string& section, const std::string& key,
                                  const std::string& value) {
+    if (m_batch) {
+        m_batch->setValue(section, key, value);
+        return;
+    }
     IniDocument document = documentForUpdate(m_path);
     document.setValue(section, key, value);
     save(m_path, document);
 }
 
 bool PrivateProfile::deleteKey(const std::string& section, const std::string& key) {
+    if (m_batch) {
+        return m_batch->removeKey(section, key);
+    }
     try {
         IniDocument document = documentForUpdate(m_path);
         if (!document.removeKey(section, key)) {
@@ -75,4 +83,16 @@ bool PrivateProfile::deleteKey(const std::string& section, const std::string& ke
     } catch (const FileError&) {
         return false;
     }
+}
+
+void PrivateProfile::batch(const std::function<void()>& change) {
+    m_batch = documentForUpdate(m_path);
+    try {
+        change();
+        save(m_path, *m_batch);
+    } catch (...) {
+        m_batch.reset();
+        throw;
+    }
+    m_batch.reset();
 }

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
+
+#include "platform/IniDocument.h"
 
 // An INI file read and written the way the classic profile functions do it: section and key
 // names match without regard to letter case; blanks around keys and values are ignored; a value
@@ -23,6 +26,13 @@ public:
     // Removes the key's line; false when nothing could be removed or written.
     bool deleteKey(const std::string& section, const std::string& key);
 
+    // Runs change with every write it makes gathered into one crash-safe replace of the file at
+    // its end: reads inside change see the writes before them, and when change or the replace
+    // throws, the file keeps its old content. Batches do not nest.
+    void batch(const std::function<void()>& change);
+
 private:
     std::string m_path;
+    // The document being changed while a batch runs.
+    std::optional<IniDocument> m_batch;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "platform/PrivateProfile.h"
@@ -24,6 +25,9 @@ public:
     void WriteBool(const std::string& section, const std::string& key, bool value);
     // Removes the key; a failure is ignored.
     void DeleteKey(const std::string& section, const std::string& key);
+    // Runs change with all its writes made as one crash-safe replace of the file: a failure
+    // anywhere in change, or of the replace, leaves the file as it was.
+    void Batch(const std::function<void()>& change) { m_profile.batch(change); }
 
 private:
     PrivateProfile m_profile;

@@ -7,11 +7,13 @@
 
 #include "app/Windows.h"
 #include "settings/SettingsFile.h"
+#include "store/FailingFileStep.h"
 #include "store/ReminderFile.h"
 #include "support/ProgramFolder.h"
 #include "views/dialogs/CategoryManager.h"
 #include "views/dialogs/TForm2.h"
 #include "views/dialogs/TFormAddItem.h"
+#include "views/dialogs/TFormOptions.h"
 #include "views/main/TForm1.h"
 
 namespace {
@@ -35,6 +37,26 @@ std::function<int(QDialog&)> typeName(const QString& name, bool closeBox = false
         }
         static_cast<TForm2&>(prompt).Edit1->setText(name);
         return closeBox ? int(QDialog::Rejected) : int(QDialog::Accepted);
+    };
+}
+
+const std::vector<FixtureReminder> FourReminders = {
+    {"Anna", "12/03/1970|09|Work"},
+    {"Bob", "02/01/1985|02|All"},
+    {"Carla", "01/07/2000|12|Work"},
+    {"Dora", "24/12/1990|05|Club"},
+};
+
+// The user's part in the options dialog: pick a category, note whether "del" came on, press it.
+std::function<int(QDialog&)> deleteCategory(const QString& name, bool* delEnabled = nullptr) {
+    return [=](QDialog&) {
+        FormOptions->ComboBox4->setCurrentIndex(FormOptions->ComboBox4->findText(name));
+        FormOptions->ComboBox4Change();
+        if (delEnabled != nullptr) {
+            *delEnabled = FormOptions->SpeedButton_cat_del->isEnabled();
+        }
+        FormOptions->SpeedButton_cat_del->click();
+        return int(QDialog::Rejected);
     };
 }
 
@@ -108,6 +130,127 @@ private slots:
             QCOMPARE(folder.platform.messages.shown.size(), size_t(1));
             QCOMPARE(QString::fromStdString(folder.platform.messages.shown.front().text), message);
         }
+    }
+
+    void optionsAddButtonAddsToTheOptionsListToo() {
+        ProgramFolder folder;
+        folder.writeReminders({});
+        folder.start();
+        folder.platform.modal.steps.push_back([](QDialog&) {
+            FormOptions->SpeedButton_cat_add->click();
+            return int(QDialog::Rejected);
+        });
+        folder.platform.modal.steps.push_back(typeName("work"));
+        Form1->SpeedButton7->click();
+        const QStringList expected{"All", "Personal", "Work"};
+        QCOMPARE(itemsOf(FormOptions->ComboBox4), expected);
+        QCOMPARE(itemsOf(Form1->ComboBox1), expected);
+        QCOMPARE(itemsOf(FormAddItem->ComboBox2), expected);
+        QCOMPARE(folder.settingsText(), std::string("[Category]\r\nCats=2\r\n2=Work\r\n"));
+    }
+
+    void deletingAUsedCategoryMovesItsRemindersToAll() {
+        ProgramFolder folder;
+        folder.writeReminders(FourReminders);
+        folder.writeSettings(WorkFamilyClub);
+        folder.start();
+        bool delEnabled = false;
+        folder.platform.modal.steps.push_back(deleteCategory("Work", &delEnabled));
+        folder.platform.messages.answers.push_back(MessageButton::Ok);
+        Form1->SpeedButton7->click();
+
+        QVERIFY(delEnabled);
+        QCOMPARE(folder.platform.messages.shown.size(), size_t(1));
+        const MessageRequest& question = folder.platform.messages.shown.front();
+        QCOMPARE(question.kind, MessageKind::Confirmation);
+        QCOMPARE(question.text, std::string("Category still in use by some items...\rAll items "
+                                            "with this category will be changed to 'All'"));
+        QCOMPARE(question.buttons, (std::vector{MessageButton::Ok, MessageButton::Cancel}));
+        QCOMPARE(readWholeFile(folder.file("Tervalo.DAT")),
+                 reminderFileBytes({{"Anna", "12/03/1970|09|All"},
+                                    {"Bob", "02/01/1985|02|All"},
+                                    {"Carla", "01/07/2000|12|All"},
+                                    {"Dora", "24/12/1990|05|Club"}}));
+        QCOMPARE(folder.settingsText(),
+                 std::string("[Category]\r\nCats=3\r\n2=Family\r\n3=Club\r\n"));
+        const QStringList expected{"All", "Personal", "Family", "Club"};
+        QCOMPARE(itemsOf(FormAddItem->ComboBox2), expected);
+        QCOMPARE(itemsOf(Form1->ComboBox1), expected);
+        QCOMPARE(itemsOf(FormOptions->ComboBox4), expected);
+        QCOMPARE(FormOptions->ComboBox4->currentIndex(), 0);
+        QVERIFY(!FormOptions->SpeedButton_cat_del->isEnabled());
+        for (int row = 1; row < Form1->table().rowCount(); ++row) {
+            QVERIFY(Form1->table().cell(ReminderTable::Category, row) != "Work");
+        }
+    }
+
+    void cancelKeepsEverything() {
+        ProgramFolder folder;
+        folder.writeReminders(FourReminders);
+        folder.writeSettings(WorkFamilyClub);
+        folder.start();
+        folder.platform.modal.steps.push_back(deleteCategory("Work"));
+        folder.platform.messages.answers.push_back(MessageButton::Cancel);
+        Form1->SpeedButton7->click();
+        QCOMPARE(readWholeFile(folder.file("Tervalo.DAT")), reminderFileBytes(FourReminders));
+        QCOMPARE(folder.settingsText(), WorkFamilyClub);
+        QCOMPARE(itemsOf(FormOptions->ComboBox4).size(), 5);
+    }
+
+    void hiddenRemindersAreNeitherAskedAboutNorChanged() {
+        ProgramFolder folder;
+        folder.writeReminders(FourReminders);
+        folder.writeSettings(WorkFamilyClub);
+        folder.start();
+        Form1->ComboBox1->setCurrentIndex(Form1->ComboBox1->findText("Work"));
+        Form1->ComboBox1Change();
+        folder.platform.modal.steps.push_back(deleteCategory("Club"));
+        Form1->SpeedButton7->click();
+        QVERIFY(folder.platform.messages.shown.empty());
+        QCOMPARE(readWholeFile(folder.file("Tervalo.DAT")), reminderFileBytes(FourReminders));
+        QCOMPARE(folder.settingsText(),
+                 std::string("[Category]\r\nCats=3\r\n2=Work\r\n3=Family\r\n"));
+        QCOMPARE(Form1->ComboBox1->currentText(), QStringLiteral("Work"));
+
+        // Deleting the filter's own category leaves the filter list with nothing selected.
+        folder.platform.modal.steps.push_back(deleteCategory("Work"));
+        folder.platform.messages.answers.push_back(MessageButton::Ok);
+        Form1->SpeedButton7->click();
+        QCOMPARE(Form1->ComboBox1->currentIndex(), -1);
+        QCOMPARE(Form1->table().cell(ReminderTable::Category, 1), std::string("All"));
+    }
+
+    void builtInCategoriesCannotBeDeleted() {
+        ProgramFolder folder;
+        folder.writeReminders({});
+        folder.writeSettings(WorkFamilyClub);
+        folder.start();
+        for (const QString name : {"All", "Personal"}) {
+            bool delEnabled = true;
+            folder.platform.modal.steps.push_back(deleteCategory(name, &delEnabled));
+            Form1->SpeedButton7->click();
+            QVERIFY(!delEnabled);
+        }
+        QCOMPARE(folder.settingsText(), WorkFamilyClub);
+        QCOMPARE(itemsOf(FormOptions->ComboBox4).size(), 5);
+    }
+
+    void aFailingRecordWriteDeletesNoCategory() {
+        ProgramFolder folder;
+        folder.writeReminders(FourReminders);
+        folder.writeSettings(WorkFamilyClub);
+        folder.start();
+        FailingFileStep failing(FileStep::Write, "Tervalo.DAT");
+        Form1->ComboBox1Change();  // reopens the reminder file under the failing writes
+        folder.platform.modal.steps.push_back(deleteCategory("Work"));
+        folder.platform.messages.answers.push_back(MessageButton::Ok);
+        Form1->SpeedButton7->click();
+
+        QCOMPARE(folder.platform.messages.shown.size(), size_t(2));
+        QCOMPARE(folder.platform.messages.shown.back().kind, MessageKind::Error);
+        QCOMPARE(readWholeFile(folder.file("Tervalo.DAT")), reminderFileBytes(FourReminders));
+        QCOMPARE(folder.settingsText(), WorkFamilyClub);
+        QCOMPARE(itemsOf(FormOptions->ComboBox4).size(), 5);
     }
 };
 

@@ -20,6 +20,19 @@ namespace {
 
 const std::string WorkFamilyClub = "[Category]\r\nCats=4\r\n2=Work\r\n3=Family\r\n4=Club\r\n";
 
+// The "Category" section as "Cats" and the keys 2 up to one past it (start-up writes other
+// settings of its own).
+std::string categoryKeys(const ProgramFolder& folder) {
+    const SettingsFile settings(folder.file("Tervalo.INI"));
+    const int cats = settings.ReadInteger("Category", "Cats", 1);
+    std::string keys = "Cats=" + std::to_string(cats);
+    for (int key = 2; key <= cats + 1; ++key) {
+        keys += ";" + std::to_string(key) + "=" +
+                settings.ReadString("Category", std::to_string(key), "<none>");
+    }
+    return keys;
+}
+
 QStringList itemsOf(const QComboBox* box) {
     QStringList items;
     for (int index = 0; index < box->count(); ++index) {
@@ -80,9 +93,8 @@ private slots:
         QCOMPARE(itemsOf(FormAddItem->ComboBox2), expected);
         QCOMPARE(itemsOf(Form1->ComboBox1), expected);
         QCOMPARE(FormAddItem->ComboBox2->currentText(), QStringLiteral("Sports"));
-        QCOMPARE(
-            folder.settingsText(),
-            std::string("[Category]\r\nCats=5\r\n2=Work\r\n3=Family\r\n4=Club\r\n5=Sports\r\n"));
+        QCOMPARE(categoryKeys(folder),
+                 std::string("Cats=5;2=Work;3=Family;4=Club;5=Sports;6=<none>"));
         QVERIFY(folder.platform.messages.shown.empty());
 
         // The prompt's close box counts as "ok".
@@ -121,7 +133,7 @@ private slots:
         folder.platform.modal.steps.push_back(typeName(typed));
         FormAddItem->SpeedButton_cat->click();
 
-        QCOMPARE(folder.settingsText(), WorkFamilyClub);
+        QCOMPARE(categoryKeys(folder), std::string("Cats=4;2=Work;3=Family;4=Club;5=<none>"));
         QCOMPARE(itemsOf(FormAddItem->ComboBox2).size(), 5);
         QCOMPARE(itemsOf(Form1->ComboBox1).size(), 5);
         if (message.isEmpty()) {
@@ -146,7 +158,7 @@ private slots:
         QCOMPARE(itemsOf(FormOptions->ComboBox4), expected);
         QCOMPARE(itemsOf(Form1->ComboBox1), expected);
         QCOMPARE(itemsOf(FormAddItem->ComboBox2), expected);
-        QCOMPARE(folder.settingsText(), std::string("[Category]\r\nCats=2\r\n2=Work\r\n"));
+        QCOMPARE(categoryKeys(folder), std::string("Cats=2;2=Work;3=<none>"));
     }
 
     void deletingAUsedCategoryMovesItsRemindersToAll() {
@@ -171,8 +183,7 @@ private slots:
                                     {"Bob", "02/01/1985|02|All"},
                                     {"Carla", "01/07/2000|12|All"},
                                     {"Dora", "24/12/1990|05|Club"}}));
-        QCOMPARE(folder.settingsText(),
-                 std::string("[Category]\r\nCats=3\r\n2=Family\r\n3=Club\r\n"));
+        QCOMPARE(categoryKeys(folder), std::string("Cats=3;2=Family;3=Club;4=<none>"));
         const QStringList expected{"All", "Personal", "Family", "Club"};
         QCOMPARE(itemsOf(FormAddItem->ComboBox2), expected);
         QCOMPARE(itemsOf(Form1->ComboBox1), expected);
@@ -193,7 +204,7 @@ private slots:
         folder.platform.messages.answers.push_back(MessageButton::Cancel);
         Form1->SpeedButton7->click();
         QCOMPARE(readWholeFile(folder.file("Tervalo.DAT")), reminderFileBytes(FourReminders));
-        QCOMPARE(folder.settingsText(), WorkFamilyClub);
+        QCOMPARE(categoryKeys(folder), std::string("Cats=4;2=Work;3=Family;4=Club;5=<none>"));
         QCOMPARE(itemsOf(FormOptions->ComboBox4).size(), 5);
     }
 
@@ -208,8 +219,7 @@ private slots:
         Form1->SpeedButton7->click();
         QVERIFY(folder.platform.messages.shown.empty());
         QCOMPARE(readWholeFile(folder.file("Tervalo.DAT")), reminderFileBytes(FourReminders));
-        QCOMPARE(folder.settingsText(),
-                 std::string("[Category]\r\nCats=3\r\n2=Work\r\n3=Family\r\n"));
+        QCOMPARE(categoryKeys(folder), std::string("Cats=3;2=Work;3=Family;4=<none>"));
         QCOMPARE(Form1->ComboBox1->currentText(), QStringLiteral("Work"));
 
         // Deleting the filter's own category leaves the filter list with nothing selected.
@@ -231,7 +241,7 @@ private slots:
             Form1->SpeedButton7->click();
             QVERIFY(!delEnabled);
         }
-        QCOMPARE(folder.settingsText(), WorkFamilyClub);
+        QCOMPARE(categoryKeys(folder), std::string("Cats=4;2=Work;3=Family;4=Club;5=<none>"));
         QCOMPARE(itemsOf(FormOptions->ComboBox4).size(), 5);
     }
 
@@ -249,7 +259,7 @@ private slots:
         QCOMPARE(folder.platform.messages.shown.size(), size_t(2));
         QCOMPARE(folder.platform.messages.shown.back().kind, MessageKind::Error);
         QCOMPARE(readWholeFile(folder.file("Tervalo.DAT")), reminderFileBytes(FourReminders));
-        QCOMPARE(folder.settingsText(), WorkFamilyClub);
+        QCOMPARE(categoryKeys(folder), std::string("Cats=4;2=Work;3=Family;4=Club;5=<none>"));
         QCOMPARE(itemsOf(FormOptions->ComboBox4).size(), 5);
     }
 };

@@ -25,6 +25,12 @@ private:
     int m_systemError;
 };
 
+// The clipboard could not be taken ("Cannot open clipboard").
+class ClipboardError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 // "'%s' is not a valid date"
 std::string invalidDateMessage(const std::string& text);
 // "'%s' is not a valid integer value"

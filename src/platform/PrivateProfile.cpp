@@ -97,13 +97,13 @@ const PrivateProfile::Parsed& PrivateProfile::current() const {
 
 std::optional<std::string> PrivateProfile::readString(const std::string& section,
                                                       const std::string& key) const {
-    const auto value = current().document.value(section, key);
+    const auto value = m_batch ? m_batch->value(section, key) : current().document.value(section, key);
     return value ? std::optional(cutToLongestValue(*value)) : std::nullopt;
 }
 
 std::vector<std::pair<std::string, std::string>> PrivateProfile::readSection(
     const std::string& section) const {
-    auto entries = current().document.entries(section);
+    auto entries = m_batch ? m_batch->entries(section) : current().document.entries(section);
     for (auto& entry : entries) {
         entry.second = cutToLongestValue(std::move(entry.second));
     }
@@ -132,6 +132,10 @@ void PrivateProfile::save(const IniDocument& document) {
 
 void PrivateProfile::writeString(const std::string& section, const std::string& key,
                                  const std::string& value) {
+    if (m_batch) {
+        m_batch->setValue(section, key, value);
+        return;
+    }
     IniDocument document = documentForUpdate();
     if (document.value(section, key) == value) {
         return;
@@ -144,6 +148,9 @@ void PrivateProfile::writeString(const std::string& section, const std::string& 
 }
 
 bool PrivateProfile::deleteKey(const std::string& section, const std::string& key) {
+    if (m_batch) {
+        return m_batch->removeKey(section, key);
+    }
     try {
         IniDocument document = documentForUpdate();
         if (!document.removeKey(section, key)) {
@@ -158,4 +165,19 @@ bool PrivateProfile::deleteKey(const std::string& section, const std::string& ke
 
 void removeStaleProfileScratchFiles(const std::string& path) {
     removeStaleScratchFiles(path, path + ScratchSuffix);
+}
+
+void PrivateProfile::batch(const std::function<void()>& change) {
+    m_batch = documentForUpdate();
+    const std::string before = m_batch->text();
+    try {
+        change();
+        if (m_batch->text() != before) {
+            save(*m_batch);
+        }
+    } catch (...) {
+        m_batch.reset();
+        throw;
+    }
+    m_batch.reset();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -33,6 +34,11 @@ public:
     // Removes the key's line; false when nothing could be removed or written.
     bool deleteKey(const std::string& section, const std::string& key);
 
+    // Runs change with every write it makes gathered into one crash-safe replace of the file at
+    // its end: reads inside change see the writes before them, and when change or the replace
+    // throws, the file keeps its old content. Batches do not nest.
+    void batch(const std::function<void()>& change);
+
 private:
     // What identifies one state of the file on disk: a change of content changes one of these.
     struct FileState {
@@ -62,6 +68,8 @@ private:
 
     std::string m_path;
     mutable std::optional<Parsed> m_parsed;
+    // The document being changed while a batch runs.
+    std::optional<IniDocument> m_batch;
 };
 
 // Removes the scratch files of writes to the profile at path that a kill or a power cut stopped.

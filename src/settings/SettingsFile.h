@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -28,6 +29,9 @@ public:
     std::vector<std::pair<std::string, std::string>> ReadSection(const std::string& section) const;
     // Removes the key; a failure is ignored.
     void DeleteKey(const std::string& section, const std::string& key);
+    // Runs change with all its writes made as one crash-safe replace of the file: a failure
+    // anywhere in change, or of the replace, leaves the file as it was.
+    void Batch(const std::function<void()>& change) { m_profile.batch(change); }
 
 private:
     PrivateProfile m_profile;

@@ -356,3 +356,30 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<EncodingCase>& info) { return info.param.name; });
 
 }  // namespace
+
+TEST_F(PrivateProfileTest, BatchWritesOnceAndKeepsTheFileWhenItFails) {
+    writeWholeFile(m_path, HandEditedFile);
+    m_profile.batch([&] {
+        m_profile.writeString("Category", "Cats", "2");
+        m_profile.writeString("Category", "2", "Work");
+        EXPECT_EQ(readWholeFile(m_path), HandEditedFile);  // nothing on disk yet
+        EXPECT_EQ(m_profile.readString("Category", "2"), "Work");
+        EXPECT_TRUE(m_profile.deleteKey("Preferences", "WavFile"));
+    });
+    const std::string written = readWholeFile(m_path);
+    EXPECT_EQ(written,
+              "; my settings\n[Preferences]\r\nWindowPosition = 0 \n  alerttext=\"old\"\r\n\r\n"
+              "[Category]\r\nCats=2\r\n2=Work\r\n");
+
+    EXPECT_THROW(m_profile.batch([&] {
+        m_profile.writeString("Category", "Cats", "1");
+        throw FileError("Unable to write to record");
+    }),
+                 FileError);
+    {
+        FailingRename failing;
+        EXPECT_THROW(m_profile.batch([&] { m_profile.deleteKey("Category", "2"); }), FileError);
+    }
+    EXPECT_EQ(readWholeFile(m_path), written);
+    EXPECT_EQ(m_profile.readString("Category", "Cats"), "2");
+}

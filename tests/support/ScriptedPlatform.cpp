@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QMenu>
 
+#include "platform/Errors.h"
 #include "platform/desktop/DesktopServices.h"
 
 MessageButton ScriptedMessageBoxes::show(const MessageRequest& request) {
@@ -68,7 +69,14 @@ void ScriptedTray::click(TrayClick click) {
     }
 }
 
+void RecordingClipboard::setText(const std::string& newText) {
+    if (heldElsewhere) {
+        throw ClipboardError("Cannot open clipboard");
+    }
+    text = newText;
+}
+
 ScriptedPlatform::ScriptedPlatform() {
-    installDesktopServices({&messages, &sound, &modal, &tray});
+    installDesktopServices({&messages, &sound, &modal, &tray, &clipboard, &links});
     installClock(&clock);
 }

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "platform/AlertSound.h"
+#include "platform/Clipboard.h"
 #include "platform/Clock.h"
+#include "platform/LinkOpener.h"
 #include "platform/MessageBoxes.h"
 #include "platform/desktop/ModalRunner.h"
 #include "platform/desktop/SystemTray.h"
@@ -65,6 +67,20 @@ private:
     std::function<void(TrayClick)> m_onClick;
 };
 
+// A clipboard that keeps the last text, or refuses as one held by another program does.
+class RecordingClipboard : public Clipboard {
+public:
+    void setText(const std::string& text) override;
+    std::string text;
+    bool heldElsewhere = false;
+};
+
+class RecordingLinks : public LinkOpener {
+public:
+    void open(const std::string& address) override { opened.push_back(address); }
+    std::vector<std::string> opened;
+};
+
 class FixedClock : public Clock {
 public:
     explicit FixedClock(CalendarDate date) : m_date(date) {}
@@ -83,5 +99,7 @@ struct ScriptedPlatform {
     RecordingSound sound;
     ScriptedModalRunner modal;
     ScriptedTray tray;
+    RecordingClipboard clipboard;
+    RecordingLinks links;
     FixedClock clock{{2026, 12, 16}};
 };

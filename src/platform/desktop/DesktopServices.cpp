@@ -3,6 +3,8 @@
 #include <QDialog>
 
 #include "platform/desktop/CanberraSound.h"
+#include "platform/desktop/DesktopLinks.h"
+#include "platform/desktop/QtClipboard.h"
 #include "platform/desktop/QtMessageBoxes.h"
 #include "platform/desktop/QtSystemTray.h"
 
@@ -40,6 +42,16 @@ SystemTray& systemTray() {
     return installed().tray != nullptr ? *installed().tray : real;
 }
 
+Clipboard& clipboard() {
+    static QtClipboard real;
+    return installed().clipboard != nullptr ? *installed().clipboard : real;
+}
+
+LinkOpener& linkOpener() {
+    static DesktopLinks real;
+    return installed().links != nullptr ? *installed().links : real;
+}
+
 void installDesktopServices(const DesktopServices& services) {
     if (services.messages != nullptr) {
         installed().messages = services.messages;
@@ -52,5 +64,11 @@ void installDesktopServices(const DesktopServices& services) {
     }
     if (services.tray != nullptr) {
         installed().tray = services.tray;
+    }
+    if (services.clipboard != nullptr) {
+        installed().clipboard = services.clipboard;
+    }
+    if (services.links != nullptr) {
+        installed().links = services.links;
     }
 }

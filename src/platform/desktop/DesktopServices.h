@@ -1,6 +1,8 @@
 #pragma once
 
 #include "platform/AlertSound.h"
+#include "platform/Clipboard.h"
+#include "platform/LinkOpener.h"
 #include "platform/MessageBoxes.h"
 #include "platform/desktop/ModalRunner.h"
 #include "platform/desktop/SystemTray.h"
@@ -11,12 +13,16 @@ MessageBoxes& messageBoxes();
 AlertSound& alertSound();
 ModalRunner& modalRunner();
 SystemTray& systemTray();
+Clipboard& clipboard();
+LinkOpener& linkOpener();
 
 struct DesktopServices {
     MessageBoxes* messages = nullptr;
     AlertSound* sound = nullptr;
     ModalRunner* modal = nullptr;
     SystemTray* tray = nullptr;
+    Clipboard* clipboard = nullptr;
+    LinkOpener* links = nullptr;
 };
 // Replaces the facilities that are not null; the caller keeps them alive.
 void installDesktopServices(const DesktopServices& services);

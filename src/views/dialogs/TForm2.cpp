@@ -4,8 +4,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "platform/desktop/ButtonRepaint.h"
 #include "platform/desktop/DesignFont.h"
 #include "platform/desktop/DesktopServices.h"
+#include "platform/desktop/VirtualKeys.h"
 #include "views/dialogs/DialogKeys.h"
 
 namespace {
@@ -59,4 +61,9 @@ void TForm2::keyPressEvent(QKeyEvent* event) {
     if (!handleEnterAndEscape(*event, *Button_ok)) {
         QDialog::keyPressEvent(event);
     }
+}
+
+void TForm2::keyReleaseEvent(QKeyEvent* event) {
+    RepaintButtonControls(this, virtualKeys::fromKeyEvent(*event));
+    QDialog::keyReleaseEvent(event);
 }

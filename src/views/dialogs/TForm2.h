@@ -27,6 +27,8 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // Releasing Tab or Alt repaints the "ok" button.
+    void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
     void FormCreate();

@@ -2,9 +2,40 @@
 
 #include <QDialog>
 
-// The About box window; its content comes with the About box itself.
+class QLabel;
+
+// The About box: the title with the program file's version, the maker's credit and three links.
+// A click on the picture, the background or most labels closes it; the links leave it open.
 class TFormAbout : public QDialog {
     Q_OBJECT
 public:
     explicit TFormAbout(QWidget* owner);
+
+    void FormClick();
+    void Label7Click();
+    void Label8Click();
+    void Label10Click();
+
+    QLabel* Image1 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* Label4 = nullptr;
+    QLabel* Label5 = nullptr;
+    QLabel* Label6 = nullptr;
+    QLabel* Label7 = nullptr;
+    QLabel* Label8 = nullptr;
+    QLabel* Label9 = nullptr;
+    QLabel* Label10 = nullptr;
+    QLabel* Label11 = nullptr;
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildDesign();
+    QLabel* label(const QPoint& at, const QString& text);
+    QLabel* link(const QPoint& at, const QString& text);
+    void FormCreate();
 };

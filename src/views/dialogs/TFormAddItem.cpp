@@ -7,18 +7,22 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include "app/Windows.h"
 #include "platform/DateFormatRules.h"
 #include "platform/DateText.h"
 #include "platform/desktop/DesignFont.h"
 #include "platform/desktop/DesktopServices.h"
 #include "platform/desktop/ElidingComboBox.h"
+#include "platform/desktop/HandlerBoundary.h"
 #include "platform/desktop/WindowPlacement.h"
 #include "store/ReminderRecord.h"
 #include "store/TextPalette.h"
 #include "views/dialogs/ColourComboBox.h"
 #include "views/dialogs/DateMaskEdit.h"
 #include "views/dialogs/NameLimitValidator.h"
+#include "views/dialogs/TForm2.h"
 #include "views/dialogs/logic/DateMask.h"
+#include "views/main/TForm1.h"
 
 namespace {
 
@@ -81,6 +85,8 @@ void TFormAddItem::buildDesign() {
     setTabOrder(Button_ok, Button_cancel);
     connect(Button_ok, &QPushButton::clicked, this, [this] { Button_okClick(); });
     connect(Button_cancel, &QPushButton::clicked, this, [this] { Button_cancelClick(); });
+    connect(SpeedButton_cat, &QToolButton::clicked, this,
+            guarded([this] { SpeedButton_catClick(); }));
     for (QWidget* child : findChildren<QWidget*>()) {
         child->installEventFilter(this);
     }
@@ -139,6 +145,10 @@ void TFormAddItem::Button_okClick() {
         return;
     }
     accept();
+}
+
+void TFormAddItem::SpeedButton_catClick() {
+    Form1->categoryManager().addCategory(*Form2);
 }
 
 void TFormAddItem::Button_cancelClick() {

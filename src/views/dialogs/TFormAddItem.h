@@ -26,6 +26,8 @@ public:
     void FormShow();
     void Button_okClick();
     void Button_cancelClick();
+    // "++": adds a category of the user's own and selects it.
+    void SpeedButton_catClick();
     // Enter runs "ok" (or the focused button), Escape "cancel"; the key then goes on.
     void FormKeyDown(QKeyEvent* event);
 

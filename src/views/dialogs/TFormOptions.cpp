@@ -239,13 +239,18 @@ void TFormOptions::SpeedButton_wavClick(QObject* sender) {
                                                    settings::DefaultAlertText));
         settings.WriteString(settings::Preferences, settings::AlertText, Form1->AlarmText);
     }
+    if (sender == SpeedButton_cat_add) {
+        Form1->categoryManager().addCategory(*Form2);
+    }
 }
 
-// Deleting a category belongs to category management, which is not part of the program yet.
-void TFormOptions::SpeedButton_cat_delClick() {}
+void TFormOptions::SpeedButton_cat_delClick() {
+    Form1->categoryManager().deleteSelectedCategory(*SpeedButton_cat_del);
+}
 
-// Whether "del" may delete the picked category belongs to category management as well.
-void TFormOptions::ComboBox4Change() {}
+void TFormOptions::ComboBox4Change() {
+    CategoryManager::updateDeleteButton(*ComboBox4, *SpeedButton_cat_del);
+}
 
 void TFormOptions::ComboBoxSortChange() {
     Form1->Sorting.SortColumn = ComboBoxSort->currentIndex() + 1;

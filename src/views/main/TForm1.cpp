@@ -115,9 +115,10 @@ void TForm1::buildMenus() {
     QMenu* file = MainMenu1->addMenu(QStringLiteral("&File"));
     Minimize1 = file->addAction(QStringLiteral("Mi&nimize"));
     Preferences1 = file->addAction(QStringLiteral("Pre&ferences"));
-    file->addAction(QStringLiteral("&Print"))->setEnabled(false);
+    Print1 = file->addAction(QStringLiteral("&Print"));
+    Print1->setEnabled(false);
     file->addSeparator();
-    file->addAction(QStringLiteral("&Show in Notepad..."))->setEnabled(false);
+    ShowinNotepad1 = file->addAction(QStringLiteral("&Show in Notepad..."));
     file->addSeparator();
     Importcontacts1 = file->addAction(QStringLiteral("&Import contacts..."));
     Exportcalendar1 = file->addAction(QStringLiteral("E&xport calendar..."));
@@ -126,18 +127,18 @@ void TForm1::buildMenus() {
 
     QMenu* edit = MainMenu1->addMenu(QStringLiteral("&Edit"));
     AddDate1 = edit->addAction(QStringLiteral("&Add Date"));
-    edit->addAction(QStringLiteral("&Edit date"))->setEnabled(false);
+    Editdate1 = edit->addAction(QStringLiteral("&Edit date"));
     Deletedate1 = edit->addAction(QStringLiteral("&Delete Date"));
 
     QMenu* view = MainMenu1->addMenu(QStringLiteral("&View"));
     Sort1 = view->addMenu(QStringLiteral("&Sort by ..."));
-    Sort1->addAction(QStringLiteral("&Name"))->setEnabled(false);
+    ByName1 = Sort1->addAction(QStringLiteral("&Name"));
     Sort1->addSeparator();
     ByMonth1 = Sort1->addAction(QStringLiteral("&Month"));
     ByYear1 = Sort1->addAction(QStringLiteral("&Year"));
     ByDay1 = Sort1->addAction(QStringLiteral("&Day"));
     Sort1->addSeparator();
-    Sort1->addAction(QStringLiteral("&Category"))->setEnabled(false);
+    ByCategory1 = Sort1->addAction(QStringLiteral("&Category"));
 
     Category1 = MainMenu1->addMenu(QStringLiteral("&Category"));
     AddCategory1 = Category1->addAction(QStringLiteral("&Add Category"));
@@ -147,9 +148,9 @@ void TForm1::buildMenus() {
     Personal1 = Category1->addAction(QStringLiteral("Personal"));
 
     QMenu* help = MainMenu1->addMenu(QStringLiteral("&Help"));
-    help->addAction(QStringLiteral("&Help"))->setEnabled(false);
+    Help2 = help->addAction(QStringLiteral("&Help"));
     help->addSeparator();
-    help->addAction(QStringLiteral("&About"));
+    About1 = help->addAction(QStringLiteral("&About"));
 
     PopupMenu_sort = new QMenu(this);
     Sortby1 = PopupMenu_sort->addMenu(QStringLiteral("Sort by..."));
@@ -203,6 +204,20 @@ void TForm1::wireCommands() {
     });
     connect(StringGrid1, &ReminderGrid::doubleClicked, this,
             guarded([this] { StringGrid1DblClick(); }));
+    wireMenuCommands();
+}
+
+void TForm1::wireMenuCommands() {
+    connect(SpeedButton9, &QToolButton::clicked, this, guarded([this] { SpeedButton9Click(); }));
+    connect(About1, &QAction::triggered, this, guarded([this] { SpeedButton9Click(); }));
+    connect(Editdate1, &QAction::triggered, this,
+            guarded([this] { SpeedButton4Click(SpeedButton6); }));
+    connect(ByName1, &QAction::triggered, this,
+            guarded([this] { SortAsHeaderClick(ReminderTable::Name); }));
+    connect(ByCategory1, &QAction::triggered, this,
+            guarded([this] { SortAsHeaderClick(ReminderTable::Category); }));
+    connect(ShowinNotepad1, &QAction::triggered, this, guarded([this] { ShowinNotepad1Click(); }));
+    connect(Help2, &QAction::triggered, this, guarded([this] { Help2Click(); }));
 }
 
 void TForm1::SpeedButton1Click() {

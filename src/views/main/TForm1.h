@@ -8,8 +8,10 @@
 #include "settings/SettingsFile.h"
 #include "store/ReminderFile.h"
 #include "store/ReminderTable.h"
+#include "views/dialogs/CategoryManager.h"
 #include "views/main/SortState.h"
 #include "views/main/logic/WindowLayout.h"
+#include "views/main/logic/KeyboardMap.h"
 
 class QAction;
 class QComboBox;
@@ -85,6 +87,18 @@ public:
     bool startedMinimized() const;
     // Runs the keyboard shortcuts; the key still reaches the focused control.
     void FormKeyDown(int virtualKey, bool ctrlHeld);
+    void FormKeyUp(int virtualKey);
+    // Puts the shown list on the clipboard: name, tab, date text; rows separated by CR.
+    void CopyToClipboard();
+    // Places the About box beside this window and shows it.
+    void SpeedButton9Click();
+    void ShowinNotepad1Click();
+    void Help2Click();
+    // Sorts by a column as a click on its header does.
+    void SortAsHeaderClick(int column);
+    // Category management over this window's settings, table and reminder file and the three
+    // category lists.
+    CategoryManager categoryManager();
 
     // The window's outer size as the settings store it.
     QSize outerSize() const;
@@ -126,6 +140,13 @@ public:
     QMenu* PopupMenu_tray = nullptr;
     QAction* Show1 = nullptr;
     QAction* Exit1 = nullptr;
+    QAction* Print1 = nullptr;
+    QAction* ShowinNotepad1 = nullptr;
+    QAction* Editdate1 = nullptr;
+    QAction* ByName1 = nullptr;
+    QAction* ByCategory1 = nullptr;
+    QAction* Help2 = nullptr;
+    QAction* About1 = nullptr;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -141,6 +162,8 @@ private:
     void buildMenus();
     void wireCommands();
     layout::SizeLimits windowSizeLimits() const;
+    void wireMenuCommands();
+    void runCommand(Command command);
     void applySizeLimits();
 
     // The start-up sequence, the show handler and the shut-down sequence.

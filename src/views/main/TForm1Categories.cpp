@@ -3,13 +3,15 @@
 #include <QComboBox>
 #include <QMenu>
 
+#include "app/Windows.h"
 #include "platform/desktop/HandlerBoundary.h"
 #include "store/ReminderLoader.h"
+#include "views/dialogs/TFormAddItem.h"
+#include "views/dialogs/TFormOptions.h"
 #include "views/main/ComboBoxItems.h"
+#include "views/main/ReminderGrid.h"
 #include "views/main/TForm1.h"
 #include "views/main/logic/CategoryList.h"
-
-namespace {}  // namespace
 
 void TForm1::BuildStartupCategoryList() {
     const StartupCategories categories = readStartupCategories(*m_settings);
@@ -42,4 +44,13 @@ void TForm1::CategoryMenuItemClick(QAction* sender) {
 
 void TForm1::All1Click(QAction* sender) {
     CategoryMenuItemClick(sender);
+}
+
+CategoryManager TForm1::categoryManager() {
+    CategoryLists lists;
+    lists.addEdit = FormAddItem != nullptr ? FormAddItem->ComboBox2 : nullptr;
+    lists.filter = ComboBox1;
+    lists.options = FormOptions != nullptr ? FormOptions->ComboBox4 : nullptr;
+    return CategoryManager(*m_settings, m_table, m_reminderFile, lists,
+                           [this] { StringGrid1->refresh(); });
 }

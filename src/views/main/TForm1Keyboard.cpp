@@ -1,50 +1,64 @@
-// The main window's keyboard shortcuts: each clicks the toolbar button of its command.
+// The main window's keyboard map: each key clicks the toolbar button of its command.
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QToolButton>
 
+#include "platform/desktop/ButtonRepaint.h"
+#include "platform/desktop/HandlerBoundary.h"
+#include "platform/desktop/VirtualKeys.h"
 #include "views/main/ReminderGrid.h"
 #include "views/main/TForm1.h"
-#include "views/main/VirtualKeys.h"
-
-namespace {
-
-struct Shortcut {
-    int virtualKey;
-    bool ctrlRequired;
-    QToolButton* TForm1::*button;
-};
-
-}  // namespace
+#include "views/main/logic/KeyboardMap.h"
 
 void TForm1::FormKeyDown(int virtualKey, bool ctrlHeld) {
-    const Shortcut shortcuts[] = {
-        {virtualKeys::KeypadPlus, false, &TForm1::SpeedButton4},
-        {virtualKeys::PlusEquals, false, &TForm1::SpeedButton4},
-        {virtualKeys::Enter, false, &TForm1::SpeedButton6},
-        {virtualKeys::Delete, false, &TForm1::SpeedButton5},
-        {virtualKeys::Insert, false, &TForm1::SpeedButton4},
-        {'A', true, &TForm1::SpeedButton4},
-        {'E', true, &TForm1::SpeedButton6},
-        {'D', true, &TForm1::SpeedButton5},
-        {'X', true, &TForm1::SpeedButton1},
-        {'O', true, &TForm1::SpeedButton7},
-    };
-    for (const Shortcut& shortcut : shortcuts) {
-        if (virtualKey == shortcut.virtualKey && (!shortcut.ctrlRequired || ctrlHeld)) {
-            (this->*shortcut.button)->click();
-        }
+    for (const Command command : commandsForKey(virtualKey, ctrlHeld)) {
+        runCommand(command);
+    }
+}
+
+void TForm1::FormKeyUp(int virtualKey) {
+    RepaintButtonControls(this, virtualKey);
+}
+
+// A key runs its command as a click on the command's button, so the handler sees the button.
+void TForm1::runCommand(Command command) {
+    switch (command) {
+        case Command::Add:
+            SpeedButton4->click();
+            break;
+        case Command::Edit:
+            SpeedButton6->click();
+            break;
+        case Command::Delete:
+            SpeedButton5->click();
+            break;
+        case Command::Exit:
+            SpeedButton1->click();
+            break;
+        case Command::Options:
+            SpeedButton7->click();
+            break;
+        case Command::About:
+            SpeedButton9->click();
+            break;
+        case Command::CopyList:
+            runGuarded([this] { CopyToClipboard(); });
+            break;
     }
 }
 
 // The window sees every key pressed in its controls that take the focus (the grid and the
-// filter box) before the control does.
+// filter box) before the control does, and lets it go on to them.
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress && KeyPreview &&
-        (watched == StringGrid1 || watched == ComboBox1)) {
+    const bool keyEvent = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
+    if (keyEvent && (watched == StringGrid1 || watched == ComboBox1)) {
         const auto* key = static_cast<QKeyEvent*>(event);
-        FormKeyDown(virtualKeys::fromKeyEvent(*key),
-                    key->modifiers().testFlag(Qt::ControlModifier));
+        if (event->type() == QEvent::KeyRelease) {
+            FormKeyUp(virtualKeys::fromKeyEvent(*key));
+        } else if (KeyPreview) {
+            FormKeyDown(virtualKeys::fromKeyEvent(*key),
+                        key->modifiers().testFlag(Qt::ControlModifier));
+        }
     }
     return QMainWindow::eventFilter(watched, event);
 }

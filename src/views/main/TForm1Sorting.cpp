@@ -84,3 +84,8 @@ void TForm1::Year1Click(QAction* sender) {
     SortGrid(Sorting.SortColumn, Sorting.Tag != 0);
     Sorting.Tag = toggledDirection(Sorting.Tag);
 }
+
+void TForm1::SortAsHeaderClick(int column) {
+    StringGrid1MouseDown(Qt::LeftButton, column, 0);
+    StringGrid1MouseUp(Qt::LeftButton, QPoint());
+}

@@ -1,4 +1,4 @@
-#include "views/main/VirtualKeys.h"
+#include "platform/desktop/VirtualKeys.h"
 
 #include <QKeyEvent>
 
@@ -10,6 +10,7 @@ int fromKeyEvent(const QKeyEvent& event) {
     if (key == Qt::Key_Plus && keypad) {
         return KeypadPlus;
     }
+    // The main keyboard's plus-equals key gives "=" unshifted and "+" shifted.
     if (key == Qt::Key_Plus || key == Qt::Key_Equal) {
         return PlusEquals;
     }
@@ -17,9 +18,14 @@ int fromKeyEvent(const QKeyEvent& event) {
         return 'A' + (key - Qt::Key_A);
     }
     switch (key) {
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
+            return Tab;
         case Qt::Key_Return:
         case Qt::Key_Enter:
             return Enter;
+        case Qt::Key_Alt:
+            return Alt;
         case Qt::Key_Insert:
             return Insert;
         case Qt::Key_Delete:

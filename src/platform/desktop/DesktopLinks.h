@@ -1,0 +1,9 @@
+#pragma once
+
+#include "platform/LinkOpener.h"
+
+// Opens addresses through the desktop's URL handlers.
+class DesktopLinks : public LinkOpener {
+public:
+    void open(const std::string& address) override;
+};

@@ -1,0 +1,17 @@
+#include "views/main/logic/HelpText.h"
+
+#include "settings/SettingKeys.h"
+#include "store/ReminderLoader.h"
+#include "views/main/logic/KeyboardMap.h"
+
+std::string helpText(const std::string& dataDir) {
+    std::string text = "Keys of the main window:\r";
+    for (const KeyBinding& binding : keyboardMap()) {
+        text += std::string("    ") + binding.keyName + "\t" + commandDescription(binding.command) +
+                "\r";
+    }
+    text += "\rA double click on a reminder edits it; a click on a column header sorts by it.\r";
+    text += "\rReminders:\t" + dataDir + ReminderFileName + "\r";
+    text += "Settings:\t" + dataDir + settings::FileName;
+    return text;
+}

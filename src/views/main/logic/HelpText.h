@@ -1,0 +1,6 @@
+#pragma once
+
+#include <string>
+
+// The Help menu's text: the keys of the main window and where the program keeps its files.
+std::string helpText(const std::string& dataDir);

@@ -1,0 +1,268 @@
+// Adding and deleting categories: the settings, the three category lists and the reminder
+// records of a deleted category.
+#include <QComboBox>
+#include <QLineEdit>
+#include <QToolButton>
+#include <QtTest>
+
+#include "app/Windows.h"
+#include "settings/SettingsFile.h"
+#include "store/FailingFileStep.h"
+#include "store/ReminderFile.h"
+#include "support/ProgramFolder.h"
+#include "views/dialogs/CategoryManager.h"
+#include "views/dialogs/TForm2.h"
+#include "views/dialogs/TFormAddItem.h"
+#include "views/dialogs/TFormOptions.h"
+#include "views/main/TForm1.h"
+
+namespace {
+
+const std::string WorkFamilyClub = "[Category]\r\nCats=4\r\n2=Work\r\n3=Family\r\n4=Club\r\n";
+
+// The "Category" section as "Cats" and the keys 2 up to one past it (start-up writes other
+// settings of its own).
+std::string categoryKeys(const ProgramFolder& folder) {
+    const SettingsFile settings(folder.file("Tervalo.INI"));
+    const int cats = settings.ReadInteger("Category", "Cats", 1);
+    std::string keys = "Cats=" + std::to_string(cats);
+    for (int key = 2; key <= cats + 1; ++key) {
+        keys += ";" + std::to_string(key) + "=" +
+                settings.ReadString("Category", std::to_string(key), "<none>");
+    }
+    return keys;
+}
+
+QStringList itemsOf(const QComboBox* box) {
+    QStringList items;
+    for (int index = 0; index < box->count(); ++index) {
+        items << box->itemText(index);
+    }
+    return items;
+}
+
+// The user's part in the name prompt: type a name and close it, by "ok" or by the close box.
+std::function<int(QDialog&)> typeName(const QString& name, bool closeBox = false,
+                                      QString* caption = nullptr) {
+    return [=](QDialog& prompt) {
+        if (caption != nullptr) {
+            *caption = prompt.windowTitle();
+        }
+        static_cast<TForm2&>(prompt).Edit1->setText(name);
+        return closeBox ? int(QDialog::Rejected) : int(QDialog::Accepted);
+    };
+}
+
+const std::vector<FixtureReminder> FourReminders = {
+    {"Anna", "12/03/1970|09|Work"},
+    {"Bob", "02/01/1985|02|All"},
+    {"Carla", "01/07/2000|12|Work"},
+    {"Dora", "24/12/1990|05|Club"},
+};
+
+// The user's part in the options dialog: pick a category, note whether "del" came on, press it.
+std::function<int(QDialog&)> deleteCategory(const QString& name, bool* delEnabled = nullptr) {
+    return [=](QDialog&) {
+        FormOptions->ComboBox4->setCurrentIndex(FormOptions->ComboBox4->findText(name));
+        FormOptions->ComboBox4Change();
+        if (delEnabled != nullptr) {
+            *delEnabled = FormOptions->SpeedButton_cat_del->isEnabled();
+        }
+        FormOptions->SpeedButton_cat_del->click();
+        return int(QDialog::Rejected);
+    };
+}
+
+}  // namespace
+
+class CategoryManagementTest : public QObject {
+    Q_OBJECT
+private slots:
+    void plusPlusAddsTheCategoryToEveryList() {
+        ProgramFolder folder;
+        folder.writeReminders({});
+        folder.writeSettings(WorkFamilyClub);
+        folder.start();
+        QString caption;
+        folder.platform.modal.steps.push_back(typeName("sports", false, &caption));
+        FormAddItem->SpeedButton_cat->click();
+
+        QCOMPARE(caption, QStringLiteral("   new category type ..."));
+        QCOMPARE(Form2->Edit1->text(), QStringLiteral("Sports"));
+        const QStringList expected{"All", "Personal", "Work", "Family", "Club", "Sports"};
+        QCOMPARE(itemsOf(FormAddItem->ComboBox2), expected);
+        QCOMPARE(itemsOf(Form1->ComboBox1), expected);
+        QCOMPARE(FormAddItem->ComboBox2->currentText(), QStringLiteral("Sports"));
+        QCOMPARE(categoryKeys(folder),
+                 std::string("Cats=5;2=Work;3=Family;4=Club;5=Sports;6=<none>"));
+        QVERIFY(folder.platform.messages.shown.empty());
+
+        // The prompt's close box counts as "ok".
+        folder.platform.modal.steps.push_back(typeName("Chess", true));
+        FormAddItem->SpeedButton_cat->click();
+        QCOMPARE(itemsOf(Form1->ComboBox1).last(), QStringLiteral("Chess"));
+    }
+
+    void refusedAndBlankNamesChangeNothing_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("blank") << "   "
+                               << "";
+        QTest::newRow("case of a user category")
+            << "FAMILY"
+            << "A category with same name already exists,\rso it won't be added to category list.";
+        QTest::newRow("case of a built-in")
+            << "all"
+            << "A category with same name already exists,\rso it won't be added to category list.";
+        QTest::newRow("separator") << "R|D"
+                                   << "A category name cannot contain the character \"|\",\rso "
+                                      "it won't be added to category list.";
+        QTest::newRow("too long")
+            << "Seventeen letters"
+            << "A category name is stored with each reminder in at most 16 characters (fewer with "
+               "accented letters),\rso it won't be added to category list.";
+    }
+
+    void refusedAndBlankNamesChangeNothing() {
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        ProgramFolder folder;
+        folder.writeReminders({});
+        folder.writeSettings(WorkFamilyClub);
+        folder.start();
+        folder.platform.modal.steps.push_back(typeName(typed));
+        FormAddItem->SpeedButton_cat->click();
+
+        QCOMPARE(categoryKeys(folder), std::string("Cats=4;2=Work;3=Family;4=Club;5=<none>"));
+        QCOMPARE(itemsOf(FormAddItem->ComboBox2).size(), 5);
+        QCOMPARE(itemsOf(Form1->ComboBox1).size(), 5);
+        if (message.isEmpty()) {
+            QVERIFY(folder.platform.messages.shown.empty());
+        } else {
+            QCOMPARE(folder.platform.messages.shown.size(), size_t(1));
+            QCOMPARE(QString::fromStdString(folder.platform.messages.shown.front().text), message);
+        }
+    }
+
+    void optionsAddButtonAddsToTheOptionsListToo() {
+        ProgramFolder folder;
+        folder.writeReminders({});
+        folder.start();
+        folder.platform.modal.steps.push_back([](QDialog&) {
+            FormOptions->SpeedButton_cat_add->click();
+            return int(QDialog::Rejected);
+        });
+        folder.platform.modal.steps.push_back(typeName("work"));
+        Form1->SpeedButton7->click();
+        const QStringList expected{"All", "Personal", "Work"};
+        QCOMPARE(itemsOf(FormOptions->ComboBox4), expected);
+        QCOMPARE(itemsOf(Form1->ComboBox1), expected);
+        QCOMPARE(itemsOf(FormAddItem->ComboBox2), expected);
+        QCOMPARE(categoryKeys(folder), std::string("Cats=2;2=Work;3=<none>"));
+    }
+
+    void deletingAUsedCategoryMovesItsRemindersToAll() {
+        ProgramFolder folder;
+        folder.writeReminders(FourReminders);
+        folder.writeSettings(WorkFamilyClub);
+        folder.start();
+        bool delEnabled = false;
+        folder.platform.modal.steps.push_back(deleteCategory("Work", &delEnabled));
+        folder.platform.messages.answers.push_back(MessageButton::Ok);
+        Form1->SpeedButton7->click();
+
+        QVERIFY(delEnabled);
+        QCOMPARE(folder.platform.messages.shown.size(), size_t(1));
+        const MessageRequest& question = folder.platform.messages.shown.front();
+        QCOMPARE(question.kind, MessageKind::Confirmation);
+        QCOMPARE(question.text, std::string("Category still in use by some items...\rAll items "
+                                            "with this category will be changed to 'All'"));
+        QCOMPARE(question.buttons, (std::vector{MessageButton::Ok, MessageButton::Cancel}));
+        QCOMPARE(readWholeFile(folder.file("Tervalo.DAT")),
+                 reminderFileBytes({{"Anna", "12/03/1970|09|All"},
+                                    {"Bob", "02/01/1985|02|All"},
+                                    {"Carla", "01/07/2000|12|All"},
+                                    {"Dora", "24/12/1990|05|Club"}}));
+        QCOMPARE(categoryKeys(folder), std::string("Cats=3;2=Family;3=Club;4=<none>"));
+        const QStringList expected{"All", "Personal", "Family", "Club"};
+        QCOMPARE(itemsOf(FormAddItem->ComboBox2), expected);
+        QCOMPARE(itemsOf(Form1->ComboBox1), expected);
+        QCOMPARE(itemsOf(FormOptions->ComboBox4), expected);
+        QCOMPARE(FormOptions->ComboBox4->currentIndex(), 0);
+        QVERIFY(!FormOptions->SpeedButton_cat_del->isEnabled());
+        for (int row = 1; row < Form1->table().rowCount(); ++row) {
+            QVERIFY(Form1->table().cell(ReminderTable::Category, row) != "Work");
+        }
+    }
+
+    void cancelKeepsEverything() {
+        ProgramFolder folder;
+        folder.writeReminders(FourReminders);
+        folder.writeSettings(WorkFamilyClub);
+        folder.start();
+        folder.platform.modal.steps.push_back(deleteCategory("Work"));
+        folder.platform.messages.answers.push_back(MessageButton::Cancel);
+        Form1->SpeedButton7->click();
+        QCOMPARE(readWholeFile(folder.file("Tervalo.DAT")), reminderFileBytes(FourReminders));
+        QCOMPARE(categoryKeys(folder), std::string("Cats=4;2=Work;3=Family;4=Club;5=<none>"));
+        QCOMPARE(itemsOf(FormOptions->ComboBox4).size(), 5);
+    }
+
+    void hiddenRemindersAreNeitherAskedAboutNorChanged() {
+        ProgramFolder folder;
+        folder.writeReminders(FourReminders);
+        folder.writeSettings(WorkFamilyClub);
+        folder.start();
+        Form1->ComboBox1->setCurrentIndex(Form1->ComboBox1->findText("Work"));
+        Form1->ComboBox1Change();
+        folder.platform.modal.steps.push_back(deleteCategory("Club"));
+        Form1->SpeedButton7->click();
+        QVERIFY(folder.platform.messages.shown.empty());
+        QCOMPARE(readWholeFile(folder.file("Tervalo.DAT")), reminderFileBytes(FourReminders));
+        QCOMPARE(categoryKeys(folder), std::string("Cats=3;2=Work;3=Family;4=<none>"));
+        QCOMPARE(Form1->ComboBox1->currentText(), QStringLiteral("Work"));
+
+        // Deleting the filter's own category leaves the filter list with nothing selected.
+        folder.platform.modal.steps.push_back(deleteCategory("Work"));
+        folder.platform.messages.answers.push_back(MessageButton::Ok);
+        Form1->SpeedButton7->click();
+        QCOMPARE(Form1->ComboBox1->currentIndex(), -1);
+        QCOMPARE(Form1->table().cell(ReminderTable::Category, 1), std::string("All"));
+    }
+
+    void builtInCategoriesCannotBeDeleted() {
+        ProgramFolder folder;
+        folder.writeReminders({});
+        folder.writeSettings(WorkFamilyClub);
+        folder.start();
+        for (const QString name : {"All", "Personal"}) {
+            bool delEnabled = true;
+            folder.platform.modal.steps.push_back(deleteCategory(name, &delEnabled));
+            Form1->SpeedButton7->click();
+            QVERIFY(!delEnabled);
+        }
+        QCOMPARE(categoryKeys(folder), std::string("Cats=4;2=Work;3=Family;4=Club;5=<none>"));
+        QCOMPARE(itemsOf(FormOptions->ComboBox4).size(), 5);
+    }
+
+    void aFailingRecordWriteDeletesNoCategory() {
+        ProgramFolder folder;
+        folder.writeReminders(FourReminders);
+        folder.writeSettings(WorkFamilyClub);
+        folder.start();
+        FailingFileStep failing(FileStep::Write, "Tervalo.DAT");
+        Form1->ComboBox1Change();  // reopens the reminder file under the failing writes
+        folder.platform.modal.steps.push_back(deleteCategory("Work"));
+        folder.platform.messages.answers.push_back(MessageButton::Ok);
+        Form1->SpeedButton7->click();
+
+        QCOMPARE(folder.platform.messages.shown.size(), size_t(2));
+        QCOMPARE(folder.platform.messages.shown.back().kind, MessageKind::Error);
+        QCOMPARE(readWholeFile(folder.file("Tervalo.DAT")), reminderFileBytes(FourReminders));
+        QCOMPARE(categoryKeys(folder), std::string("Cats=4;2=Work;3=Family;4=Club;5=<none>"));
+        QCOMPARE(itemsOf(FormOptions->ComboBox4).size(), 5);
+    }
+};
+
+QTEST_MAIN(CategoryManagementTest)
+#include "CategoryManagement_qtest.moc"

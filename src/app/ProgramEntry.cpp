@@ -23,6 +23,9 @@
 namespace {
 
 bool terminationRequested = false;
+// Until every window exists, a signal only ends the loops: closing the main window then would
+// release the settings that the later windows still read while they are built.
+bool windowsCreated = false;
 
 // Without the lock the program must not touch its files: it says why and ends.
 void reportLockFailure(const std::string& failure) {
@@ -65,11 +68,12 @@ int runProgram(int argc, char** argv) {
     onTerminationSignal([] {
         terminationRequested = true;
         QCoreApplication::exit(0);
-        if (Form1 != nullptr) {
+        if (windowsCreated) {
             Form1->close();
         }
     });
     createWindows(QApplication::arguments().mid(1));
+    windowsCreated = true;
     if (terminationRequested) {
         Form1->close();
         destroyWindows();

@@ -97,7 +97,8 @@ const PrivateProfile::Parsed& PrivateProfile::current() const {
 
 std::optional<std::string> PrivateProfile::readString(const std::string& section,
                                                       const std::string& key) const {
-    const auto value = m_batch ? m_batch->value(section, key) : current().document.value(section, key);
+    const auto value =
+        m_batch ? m_batch->value(section, key) : current().document.value(section, key);
     return value ? std::optional(cutToLongestValue(*value)) : std::nullopt;
 }
 

@@ -334,7 +334,8 @@ TEST_F(ProgramProcessTest, CxSwitchMakesACheckAndExitSetupRunNormally) {
     writeSettings({"CheckAndExit=1"});
     auto run = start({"-cx"});
     ASSERT_TRUE(waitUntilReady(*run)) << output();
-    EXPECT_EQ(storedSetting("CheckAndExit"), "0");
+    EXPECT_TRUE(waitUntil([this] { return storedSetting("CheckAndExit") == "0"; }, ExitDeadline))
+        << output();
 
     std::this_thread::sleep_for(NormalRunSettleTime);
     ASSERT_TRUE(run->isRunning()) << output();

@@ -10,8 +10,8 @@
 #include "store/ReminderTable.h"
 #include "views/dialogs/CategoryManager.h"
 #include "views/main/SortState.h"
-#include "views/main/logic/WindowLayout.h"
 #include "views/main/logic/KeyboardMap.h"
+#include "views/main/logic/WindowLayout.h"
 
 class QAction;
 class QComboBox;

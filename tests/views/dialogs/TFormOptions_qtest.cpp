@@ -120,11 +120,13 @@ private slots:
         std::filesystem::create_directory(folder.file("Tervalo.INI"));
         folder.start();
         QVERIFY(FormOptions != nullptr);
-        // Opening it reads the sort preference first, which fails the same way.
-        const size_t errorsBefore = folder.platform.messages.shown.size();
-        Form1->SpeedButton7->click();
-        QCOMPARE(folder.platform.messages.shown.size(), errorsBefore + 1);
+        // Its creation failed on the write-back; reads give defaults, so it still opens.
         QCOMPARE(folder.platform.messages.shown.back().kind, MessageKind::Error);
+        const size_t boxesBefore = folder.platform.messages.shown.size();
+        const int runsBefore = folder.platform.modal.runs;
+        Form1->SpeedButton7->click();
+        QCOMPARE(folder.platform.modal.runs, runsBefore + 1);
+        QCOMPARE(folder.platform.messages.shown.size(), boxesBefore);
     }
 
     void everyBoxStoresItsState_data() {

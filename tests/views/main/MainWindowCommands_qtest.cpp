@@ -157,12 +157,13 @@ private slots:
         QCOMPARE(folder.platform.clipboard.text,
                  std::string("Name\tDate\rBob\t02/01/1985\rAnna\t12/03/1970\rCarla\t01/07/2000"));
 
-        // Filtered to "Work", which reloads in file order, then sorted by name both ways.
+        // Filtered to "Work", which reloads and keeps the month-day sort, then sorted by name
+        // both ways.
         Form1->ComboBox1->setCurrentIndex(Form1->ComboBox1->findText("Work"));
         Form1->ComboBox1Change();
         QTest::keyClick(Form1->ComboBox1, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QString::fromStdString(folder.platform.clipboard.text),
-                 QStringLiteral("Name\tDate\rCarla\t01/07/2000\rBob\t02/01/1985"));
+                 QStringLiteral("Name\tDate\rBob\t02/01/1985\rCarla\t01/07/2000"));
         Form1->SortAsHeaderClick(ReminderTable::Name);
         Form1->SortAsHeaderClick(ReminderTable::Name);
         const bool carlaFirst = Form1->table().cell(ReminderTable::Name, 1) == "Carla";

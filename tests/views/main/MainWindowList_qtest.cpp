@@ -567,7 +567,9 @@ private slots:
         QTest::keyClick(Form1->ComboBox1, Qt::Key_Down);
         QTest::keyClick(Form1->ComboBox1, Qt::Key_Up);
         QCOMPARE(shownNames().size(), qsizetype(40));
-        QVERIFY2(resets.count() <= 4, qPrintable(QString::number(resets.count())));
+        // Each reload resets the model for the load, the sort and the layout: a few times, not
+        // once per row.
+        QVERIFY2(resets.count() <= 8, qPrintable(QString::number(resets.count())));
     }
 
     // Cell drawing.

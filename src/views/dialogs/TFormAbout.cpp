@@ -2,7 +2,9 @@
 
 #include <QLabel>
 #include <QMouseEvent>
+#include <algorithm>
 #include <string>
+#include <utility>
 
 #include "platform/ProgramFileVersion.h"
 #include "platform/ProgramPath.h"
@@ -47,6 +49,20 @@ void TFormAbout::buildDesign() {
     for (QLabel* black : {Label1, Label2}) {
         black->setStyleSheet(QStringLiteral("color: black"));
     }
+    // The pieces of a line follow each other: a font wider than the design's must not make them
+    // overlap.
+    for (auto [before, after] : {std::pair{Label5, Label8}, std::pair{Label8, Label6},
+                                 std::pair{Label9, Label10}, std::pair{Label10, Label11}}) {
+        after->move(std::max(after->x(), before->x() + before->width() + 1), after->y());
+    }
+}
+
+int TFormAbout::widestLineRight() const {
+    int right = 0;
+    for (const QLabel* last : {Label4, Label6, Label11}) {
+        right = std::max(right, last->x() + last->width());
+    }
+    return right;
 }
 
 // A label that sizes itself to its text, as the design's labels do.
@@ -70,7 +86,7 @@ void TFormAbout::FormCreate() {
     const std::string version = GetFileVersionText(programFilePath());
     setWindowTitle(QString::fromUtf8(ApplicationTitle) + QStringLiteral("   (v") +
                    QString::fromStdString(version) + QStringLiteral(")"));
-    setFixedSize(Label6->x() + Label6->width() + 4, Label10->y() + Label10->height() + 3);
+    setFixedSize(widestLineRight() + 4, Label10->y() + Label10->height() + 3);
 }
 
 void TFormAbout::FormClick() {

@@ -37,5 +37,7 @@ private:
     void buildDesign();
     QLabel* label(const QPoint& at, const QString& text);
     QLabel* link(const QPoint& at, const QString& text);
+    // The right edge of the widest line of text.
+    int widestLineRight() const;
     void FormCreate();
 };

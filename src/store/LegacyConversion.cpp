@@ -90,7 +90,8 @@ std::string conversionMessage(const LegacyConversion& conversion) {
                (count == 1 ? " name without a date was left out:"
                            : " names without a date were left out:");
     for (std::size_t i = 0; i < count && i < NamesListedAtMost; ++i) {
-        message += "\r" + storedTextToUtf8(conversion.namesLeftOut[i]);
+        message += '\r';
+        message += storedTextToUtf8(conversion.namesLeftOut[i]);
     }
     if (count > NamesListedAtMost) {
         message += "\r...";

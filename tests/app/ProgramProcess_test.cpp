@@ -387,8 +387,9 @@ TEST_F(ProgramProcessTest, ALockThatCannotBeTakenIsReportedWithItsPathAndReason)
     std::filesystem::create_symlink(elsewhere.file("planted"), lockFolder() + "/Tervalo.lock");
 
     auto run = start();
-    const std::string expected =
-        "\"" + lockFolder() + "/Tervalo.lock\": Too many levels of symbolic links";
+    std::string expected = "\"";
+    expected += lockFolder();
+    expected += "/Tervalo.lock\": Too many levels of symbolic links";
     EXPECT_TRUE(
         waitUntil([&] { return output().find(expected) != std::string::npos; }, ExitDeadline))
         << output();

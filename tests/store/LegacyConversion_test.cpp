@@ -137,7 +137,7 @@ TEST(ConversionMessage, NamesWhatWasLeftOut) {
     std::vector<std::string> many;
     std::string listed;
     for (int i = 0; i < 12; ++i) {
-        many.push_back("N" + std::to_string(i));
+        many.push_back(std::string("N") + std::to_string(i));
         listed += i < 10 ? "\rN" + std::to_string(i) : "";
     }
     EXPECT_EQ(conversionMessage({true, many}),

@@ -84,7 +84,8 @@ TEST_F(ReminderLoaderTest, LoadsEveryRecordOfAFileLongerThanOneReadBlock) {
     constexpr int Count = 2050;
     std::string bytes;
     for (int n = 0; n < Count; ++n) {
-        bytes += recordBytes("R" + std::to_string(n), "12/03/1970|05|" + std::to_string(n % 2));
+        bytes += recordBytes(std::string("R") + std::to_string(n),
+                             std::string("12/03/1970|05|") + std::to_string(n % 2));
     }
     writeWholeFile(dataFile(), bytes);
     load("1");

@@ -25,10 +25,12 @@ const std::string WorkFamilyClub = "[Category]\r\nCats=4\r\n2=Work\r\n3=Family\r
 std::string categoryKeys(const ProgramFolder& folder) {
     const SettingsFile settings(folder.file("Tervalo.INI"));
     const int cats = settings.ReadInteger("Category", "Cats", 1);
-    std::string keys = "Cats=" + std::to_string(cats);
+    std::string keys = std::string("Cats=") + std::to_string(cats);
     for (int key = 2; key <= cats + 1; ++key) {
-        keys += ";" + std::to_string(key) + "=" +
-                settings.ReadString("Category", std::to_string(key), "<none>");
+        keys += ';';
+        keys += std::to_string(key);
+        keys += '=';
+        keys += settings.ReadString("Category", std::to_string(key), "<none>");
     }
     return keys;
 }

@@ -559,7 +559,7 @@ private slots:
         ProgramFolder folder;
         std::vector<FixtureReminder> reminders;
         for (int n = 0; n < 40; ++n) {
-            reminders.push_back({"R" + std::to_string(n), "15/11/1990|00|All"});
+            reminders.push_back({std::string("R") + std::to_string(n), "15/11/1990|00|All"});
         }
         folder.writeReminders(reminders);
         startShown(folder);

@@ -6,6 +6,7 @@
 
 #include "app/Windows.h"
 #include "support/ProgramFolder.h"
+#include "support/ShownNames.h"
 #include "views/main/ReminderGrid.h"
 #include "views/main/TForm1.h"
 
@@ -18,15 +19,6 @@ const std::vector<FixtureReminder> FiveReminders = {
     {"Dora", "04/02/1974|00|All"},
 };
 const std::string WorkCategory = "[Category]\r\nCats=2\r\n2=Work\r\n";
-
-QStringList shownNames() {
-    QStringList names;
-    const ReminderTable& table = Form1->table();
-    for (int row = 1; row < table.rowCount(); ++row) {
-        names << QString::fromStdString(table.cell(ReminderTable::Name, row));
-    }
-    return names;
-}
 
 void clickHeader(int column) {
     Form1->StringGrid1MouseDown(Qt::LeftButton, column, 0);

@@ -10,6 +10,7 @@
 
 #include "app/Windows.h"
 #include "support/ProgramFolder.h"
+#include "support/ShownNames.h"
 #include "views/main/ReminderGrid.h"
 #include "views/main/TForm1.h"
 
@@ -56,15 +57,6 @@ const QStringList UpArrow = {
 constexpr int ArrowSize = 13;
 constexpr int NameArrowOffset = 43;
 constexpr int DateArrowOffset = 4;
-
-QStringList shownNames() {
-    QStringList names;
-    const ReminderTable& table = Form1->table();
-    for (int row = 1; row < table.rowCount(); ++row) {
-        names << QString::fromStdString(table.cell(ReminderTable::Name, row));
-    }
-    return names;
-}
 
 int tableRowOf(const QString& name) {
     return int(shownNames().indexOf(name)) + 1;

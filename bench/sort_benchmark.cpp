@@ -60,8 +60,7 @@ void sortGrid(benchmark::State& state, KeyMaker makeKey, int dataRows) {
         state.PauseTiming();
         table = unsorted;
         state.ResumeTiming();
-        SortGrid(table, KeyColumn, true,
-                 [](const std::string& text) { return collator().sortKey(text); });
+        SortGrid(table, KeyColumn, true, collator());
         benchmark::DoNotOptimize(table);
     }
 }

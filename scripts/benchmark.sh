@@ -16,7 +16,7 @@
 set -eu
 cd "$(dirname "$0")/.."
 runs="${RUNS:-11}"
-sh scripts/install-deps.sh remind hyperfine time xvfb xauth
+sh scripts/install-deps.sh remind hyperfine xvfb xauth
 
 cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DTERVALO_BENCHMARKS=ON >/dev/null
 cmake --build build/release --target tervalo sort_benchmark reminder_lists -j "$(nproc)" >/dev/null
@@ -54,13 +54,24 @@ make_list empty 0
 make_list r10k 10000
 make_list r100k 100000
 
-# One measured run: appends "cpu-seconds peak-KiB" to the case's results.
+# One measured run: appends "cpu-seconds peak-KiB" to the case's results. The child's own
+# resource use, read when it ends, counts its CPU time to the microsecond.
 measure() {
     case_name=$1
     shift
-    /usr/bin/time -f '%U %S %M' -o "$work/one" "$@" >/dev/null 2>&1 ||
-        { echo "run failed: $*" >&2; cat "$work/one" >&2; exit 1; }
-    awk '{ printf "%.3f %d\n", $1 + $2, $3 }' "$work/one" >>"$work/$case_name.results"
+    python3 - "$@" >>"$work/$case_name.results" <<'EOF'
+import os, sys
+child = os.fork()
+if child == 0:
+    quiet = os.open(os.devnull, os.O_WRONLY)
+    os.dup2(quiet, 1)
+    os.dup2(quiet, 2)
+    os.execvp(sys.argv[1], sys.argv[1:])
+_, status, usage = os.wait4(child, 0)
+if status != 0:
+    sys.exit("run failed: " + " ".join(sys.argv[1:]))
+print("%.6f %d" % (usage.ru_utime + usage.ru_stime, usage.ru_maxrss))
+EOF
 }
 check_start() {
     measure "$1" "$work/$1/tervalo"
@@ -102,10 +113,10 @@ hyperfine -N --warmup 1 --runs "$runs" --style basic \
 
 echo
 echo "CPU time (median of $runs) and peak memory:"
-printf '  %-28s %8s s %8s MiB\n' "empty list" "$empty_cpu" "$(awk -v k="$empty_mem" 'BEGIN{printf "%.1f", k/1024}')"
-printf '  %-28s %8s s\n' "10 000 reminders" "$r10k_cpu"
-printf '  %-28s %8s s %8s MiB\n' "100 000 reminders" "$r100k_cpu" "$(awk -v k="$r100k_mem" 'BEGIN{printf "%.1f", k/1024}')"
-printf '  %-28s %8s s %8s MiB\n' "remind -q, 100 000 dates" "$remind_cpu" "$(awk -v k="$remind_mem" 'BEGIN{printf "%.1f", k/1024}')"
+printf '  %-28s %8.3f s %8s MiB\n' "empty list" "$empty_cpu" "$(awk -v k="$empty_mem" 'BEGIN{printf "%.1f", k/1024}')"
+printf '  %-28s %8.3f s\n' "10 000 reminders" "$r10k_cpu"
+printf '  %-28s %8.3f s %8s MiB\n' "100 000 reminders" "$r100k_cpu" "$(awk -v k="$r100k_mem" 'BEGIN{printf "%.1f", k/1024}')"
+printf '  %-28s %8.3f s %8s MiB\n' "remind -q, 100 000 dates" "$remind_cpu" "$(awk -v k="$remind_mem" 'BEGIN{printf "%.1f", k/1024}')"
 
 verdict() { # value limit -> "met" / "NOT met"
     awk -v v="$1" -v l="$2" 'BEGIN { print (v <= l ? "met" : "NOT met") }'
@@ -118,9 +129,11 @@ extra_mem=$(awk -v a="$empty_mem" -v c="$r100k_mem" 'BEGIN { printf "%.1f", (c -
 per_reminder=$(awk -v a="$empty_mem" -v c="$r100k_mem" 'BEGIN { printf "%d", (c - a) * 1024 / 100000 }')
 
 echo
-echo "Grid sort against std::sort of the same keys (medians of 5 repetitions):"
-build/release/sort_benchmark --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
-    --benchmark_format=csv 2>/dev/null | grep '_median"' >"$work/sort.csv"
+# The repetitions of all cases run in a shuffled order, so that a busy spell of the machine falls on
+# both sides of a comparison alike.
+echo "Grid sort against std::sort of the same keys (medians of 9 shuffled repetitions):"
+build/release/sort_benchmark --benchmark_repetitions=9 --benchmark_enable_random_interleaving=true \
+    --benchmark_min_time=0.1 --benchmark_report_aggregates_only=true --benchmark_format=csv 2>/dev/null | grep '_median"' >"$work/sort.csv"
 sort_rows=$(awk -F, '
     { split($1, part, "/"); kind = part[1]; sub(/^"/, "", kind); key = part[2] "/" part[3]
       sub(/_median"$/, "", key); t[kind, key] = $3; keys[key] = 1 }

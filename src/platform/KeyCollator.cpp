@@ -3,6 +3,7 @@
 #include <climits>
 #include <cstring>
 #include <optional>
+#include <utility>
 
 #include <unicode/ucol.h>
 #include <unicode/uloc.h>
@@ -23,6 +24,9 @@ std::string asciiLowered(std::string text) {
 int compareBytesIgnoringAsciiCase(const std::string& a, const std::string& b) {
     return asciiLowered(a).compare(asciiLowered(b));
 }
+
+// The characters of dates and numbers, in the order of their bytes.
+constexpr const char* DateCharacters = " -./0123456789";
 
 // Leads every key of a non-empty text, so that the empty text's key (empty) sorts first.
 constexpr char NonEmptyMark = '\x01';
@@ -57,6 +61,8 @@ const char* collationLocale() {
 
 struct KeyCollator::Impl {
     UCollator* collator = nullptr;
+    // Whether texts of DateCharacters collate as their bytes compare.
+    bool dateCharactersOrderAsBytes = true;
 };
 
 KeyCollator::KeyCollator() : m_impl(std::make_unique<Impl>()) {
@@ -71,6 +77,22 @@ KeyCollator::KeyCollator() : m_impl(std::make_unique<Impl>()) {
     // Secondary strength tells accents apart but not letter case.
     ucol_setStrength(collator, UCOL_SECONDARY);
     m_impl->collator = collator;
+    m_impl->dateCharactersOrderAsBytes = dateCharactersOrderAsBytes();
+}
+
+// Texts of these characters collate as their bytes compare when each character has a key of
+// its own (none is ignored, as some locales ignore blanks and punctuation) and the keys rise
+// with the bytes: each text's key is then its characters' keys one after another.
+bool KeyCollator::dateCharactersOrderAsBytes() const {
+    std::string previousKey = sortKey(std::string());
+    for (const char* c = DateCharacters; *c != '\0'; ++c) {
+        std::string key = sortKey(std::string(1, *c));
+        if (key <= previousKey || sortKey(std::string(2, *c)) <= key) {
+            return false;
+        }
+        previousKey = std::move(key);
+    }
+    return true;
 }
 
 KeyCollator::~KeyCollator() {
@@ -128,6 +150,11 @@ std::string KeyCollator::sortKey(const std::string& text) const {
         }
     }
     return key + asciiLowered(text);
+}
+
+bool KeyCollator::ordersAsBytes(const std::string& text) const {
+    return m_impl->dateCharactersOrderAsBytes &&
+           text.find_first_not_of(DateCharacters) == std::string::npos;
 }
 
 bool equalIgnoringCase(const std::string& a, const std::string& b) {

@@ -3,22 +3,26 @@
 #include <memory>
 #include <string>
 
+#include "platform/TextOrder.h"
+
 // Compares sort keys by the collation of the user's locale with letter case ignored. Texts that
 // differ only in case are equal; the empty text comes before any other.
-class KeyCollator {
+class KeyCollator : public TextOrder {
 public:
     KeyCollator();
-    ~KeyCollator();
+    ~KeyCollator() override;
     KeyCollator(const KeyCollator&) = delete;
     KeyCollator& operator=(const KeyCollator&) = delete;
 
-    // Less than 0, 0 or greater than 0 as a sorts before, with or after b.
-    int compare(const std::string& a, const std::string& b) const;
-    // The text's sort key: two keys compare byte by byte as compare() orders their texts, so a
-    // sort computes each key once instead of collating at every comparison.
-    std::string sortKey(const std::string& text) const;
+    int compare(const std::string& a, const std::string& b) const override;
+    std::string sortKey(const std::string& text) const override;
+    // Texts of digits, blanks and the date separators "-", "." and "/", when the locale orders
+    // these characters as their bytes are ordered (checked when the collator is made).
+    bool ordersAsBytes(const std::string& text) const override;
 
 private:
+    bool dateCharactersOrderAsBytes() const;
+
     struct Impl;
     std::unique_ptr<Impl> m_impl;
 };

@@ -1,6 +1,7 @@
 #include "platform/KeyCollator.h"
 
 #include <algorithm>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -72,8 +73,43 @@ TEST_P(KeyCollatorTest, SortKeysOrderAsTheComparisonDoes) {
     }
 }
 
+std::string randomDateText(std::mt19937& random) {
+    static const std::string characters = " -./0123456789";
+    std::uniform_int_distribution<std::size_t> length(0, 10);
+    std::uniform_int_distribution<std::size_t> pick(0, characters.size() - 1);
+    std::string text;
+    for (std::size_t n = length(random); n > 0; --n) {
+        text += characters[pick(random)];
+    }
+    return text;
+}
+
+// The grid sorts a column of such texts by their bytes alone when the collator says it may.
+TEST_P(KeyCollatorTest, TextsThatOrderAsBytesCollateAsTheirBytesCompare) {
+    const KeyCollator collator;
+    std::mt19937 random(4242u);
+    for (int n = 0; n < 3000; ++n) {
+        const std::string a = randomDateText(random);
+        const std::string b = n % 10 == 0 ? a.substr(0, a.size() / 2) : randomDateText(random);
+        if (collator.ordersAsBytes(a) && collator.ordersAsBytes(b)) {
+            EXPECT_EQ(sign(a.compare(b)), sign(collator.compare(a, b)))
+                << "'" << a << "' against '" << b << "'";
+        }
+    }
+    EXPECT_FALSE(collator.ordersAsBytes("Anna"));
+    EXPECT_FALSE(collator.ordersAsBytes("12,03"));
+}
+
+TEST(KeyCollatorDateTexts, OrderAsBytesWhereTheLocaleRanksTheirCharactersSo) {
+    const KeyCollator collator;
+    EXPECT_TRUE(collator.ordersAsBytes("03-12"));
+    EXPECT_TRUE(collator.ordersAsBytes("12.03.1970 / 01"));
+    EXPECT_TRUE(collator.ordersAsBytes(""));
+}
+
 INSTANTIATE_TEST_SUITE_P(Locales, KeyCollatorTest,
-                         testing::Values("en_GB", "de_DE", "fr_FR", "en_US_POSIX"));
+                         testing::Values("en_GB", "de_DE", "fr_FR", "en_US_POSIX", "th_TH",
+                                         "ja_JP"));
 
 TEST(EqualIgnoringCaseTest, ComparesWholeTextsWithoutRegardToCase) {
     EXPECT_TRUE(equalIgnoringCase("Personal", "personal"));

@@ -36,8 +36,7 @@ std::optional<int> sortColumnOfCaption(const QString& caption) {
 }  // namespace
 
 void TForm1::SortGrid(int column, bool ascending) {
-    ::SortGrid(m_table, column, ascending,
-               [](const std::string& text) { return keyCollator().sortKey(text); });
+    ::SortGrid(m_table, column, ascending, keyCollator());
     StringGrid1->refresh();
     StringGrid1->setCurrentTableRow(1);
 }

@@ -33,6 +33,24 @@ std::string caseBlindKey(const std::string& text) {
     return key;
 }
 
+// The program's order in small: case-blind, with texts of digits and "-" ranked by their bytes.
+// It counts the keys it makes.
+class CaseBlindOrder : public TextOrder {
+public:
+    int compare(const std::string& a, const std::string& b) const override {
+        return compareIgnoringCase(a, b);
+    }
+    std::string sortKey(const std::string& text) const override {
+        ++keysMade;
+        return caseBlindKey(text);
+    }
+    bool ordersAsBytes(const std::string& text) const override {
+        return text.find_first_not_of("0123456789-") == std::string::npos;
+    }
+
+    mutable long keysMade = 0;
+};
+
 std::string randomWord(std::mt19937& random) {
     std::uniform_int_distribution<int> length(0, 8);
     std::uniform_int_distribution<int> letter(0, 51);
@@ -44,10 +62,14 @@ std::string randomWord(std::mt19937& random) {
     return word;
 }
 
-// One of `distinct` keys, spelt in upper or lower case at random.
-std::string pooledKey(std::mt19937& random, int distinct) {
-    std::string key =
-        "key" + std::to_string(std::uniform_int_distribution<int>(0, distinct - 1)(random));
+// One of `distinct` keys, spelt in upper or lower case at random, or of digits and "-" only.
+std::string pooledKey(std::mt19937& random, int distinct, bool digitsOnly) {
+    const std::string number =
+        std::to_string(std::uniform_int_distribution<int>(0, distinct - 1)(random));
+    if (digitsOnly) {
+        return random() % 2 == 0 ? number : number + "-0" + number;
+    }
+    std::string key = "key" + number;
     if (random() % 2 == 0) {
         std::transform(key.begin(), key.end(), key.begin(),
                        [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
@@ -56,7 +78,8 @@ std::string pooledKey(std::mt19937& random, int distinct) {
 }
 
 // Every cell random; the record number column stays unique so each row can be told apart.
-ReminderTable randomTable(int dataRows, int column, int distinctKeys, unsigned seed) {
+ReminderTable randomTable(int dataRows, int column, int distinctKeys, unsigned seed,
+                          bool digitKeys = false) {
     std::mt19937 random(seed);
     ReminderTable table;
     table.setRowCount(dataRows + 1);
@@ -67,7 +90,7 @@ ReminderTable randomTable(int dataRows, int column, int distinctKeys, unsigned s
         }
         cells[ReminderTable::RecordNumber] = std::to_string(row);
         if (distinctKeys > 0) {
-            cells[column] = pooledKey(random, distinctKeys);
+            cells[column] = pooledKey(random, distinctKeys, digitKeys);
         }
         table.setRow(row, cells);
     }
@@ -116,6 +139,8 @@ struct SortCase {
     bool ascending;
     // 0: every key a random word; otherwise the number of different keys.
     int distinctKeys;
+    // Keys of digits and "-", which the order ranks by their bytes.
+    bool digitKeys = false;
 };
 
 std::ostream& operator<<(std::ostream& out, const SortCase& sortCase) {
@@ -126,14 +151,14 @@ class SortGridTest : public testing::TestWithParam<SortCase> {};
 
 TEST_P(SortGridTest, OrdersKeysAndMovesWholeRows) {
     const SortCase& sortCase = GetParam();
-    ReminderTable table =
-        randomTable(sortCase.dataRows, sortCase.column, sortCase.distinctKeys, 7u);
+    ReminderTable table = randomTable(sortCase.dataRows, sortCase.column, sortCase.distinctKeys, 7u,
+                                      sortCase.digitKeys);
     const std::vector<ReminderTable::Row> before = dataRows(table);
     const ReminderTable::Row header = table.row(0);
     const std::vector<std::string> expected =
         expectedKeys(table, sortCase.column, sortCase.ascending);
 
-    SortGrid(table, sortCase.column, sortCase.ascending, caseBlindKey);
+    SortGrid(table, sortCase.column, sortCase.ascending, CaseBlindOrder());
 
     expectSameKeyOrder(expected, table, sortCase.column);
     EXPECT_EQ(sortedRows(dataRows(table)), sortedRows(before));
@@ -158,12 +183,17 @@ INSTANTIATE_TEST_SUITE_P(
                     SortCase{"two_rows_descending", 2, ReminderTable::Name, false, 0},
                     SortCase{"twelve_rows", 12, ReminderTable::Name, true, 0},
                     SortCase{"thirteen_rows", 13, ReminderTable::Name, false, 0},
-                    SortCase{"forty_rows_few_keys", 40, ReminderTable::Name, true, 4}),
+                    SortCase{"forty_rows_few_keys", 40, ReminderTable::Name, true, 4},
+                    SortCase{"digit_keys", 3000, ReminderTable::MonthDayKey, true, 500, true},
+                    SortCase{"digit_keys_desc", 300, ReminderTable::DayKey, false, 31, true},
+                    SortCase{"keyed_names", KeyedSortMinimumRows + 1, ReminderTable::Name, true, 0},
+                    SortCase{"keyed_few_keys_desc", KeyedSortMinimumRows, ReminderTable::Category,
+                             false, 3}),
     [](const testing::TestParamInfo<SortCase>& info) { return std::string(info.param.label); });
 
 TEST(SortGrid, LeavesTheEmptyTableAsItIs) {
     ReminderTable table;
-    SortGrid(table, ReminderTable::Name, false, caseBlindKey);
+    SortGrid(table, ReminderTable::Name, false, CaseBlindOrder());
     ASSERT_EQ(table.rowCount(), 2);
     EXPECT_EQ(table.row(1), ReminderTable::Row{});
 }
@@ -173,11 +203,11 @@ TEST(SortGrid, PutsEmptyKeysFirstWhenAscendingAndLastWhenDescending) {
     table.setRowCount(4);
     table.setCell(ReminderTable::Name, 1, "b");
     table.setCell(ReminderTable::Name, 3, "A");
-    SortGrid(table, ReminderTable::Name, true, caseBlindKey);
+    SortGrid(table, ReminderTable::Name, true, CaseBlindOrder());
     EXPECT_EQ(table.cell(ReminderTable::Name, 1), "");
     EXPECT_EQ(table.cell(ReminderTable::Name, 2), "A");
     EXPECT_EQ(table.cell(ReminderTable::Name, 3), "b");
-    SortGrid(table, ReminderTable::Name, false, caseBlindKey);
+    SortGrid(table, ReminderTable::Name, false, CaseBlindOrder());
     EXPECT_EQ(table.cell(ReminderTable::Name, 1), "b");
     EXPECT_EQ(table.cell(ReminderTable::Name, 3), "");
 }
@@ -217,16 +247,10 @@ TEST(SortGrid, SortsALongRunOfOneKeyInLinearWork) {
         table.setCell(ReminderTable::Category, row, row % 2 == 0 ? "Personal" : "PERSONAL");
         table.setCell(ReminderTable::RecordNumber, row, std::to_string(row));
     }
-    long keysMade = 0;
-    const CollationKeyOf countingKey = [&](const std::string& text) {
-        ++keysMade;
-        return caseBlindKey(text);
-    };
-
     for (bool ascending : {true, false}) {
-        keysMade = 0;
-        SortGrid(table, ReminderTable::Category, ascending, countingKey);
-        EXPECT_EQ(keysMade, rowCount) << (ascending ? "ascending" : "descending");
+        const CaseBlindOrder order;
+        SortGrid(table, ReminderTable::Category, ascending, order);
+        EXPECT_EQ(order.keysMade, rowCount) << (ascending ? "ascending" : "descending");
     }
     std::vector<int> recordNumbers;
     for (int row = 1; row <= rowCount; ++row) {

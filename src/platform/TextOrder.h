@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+// An order of texts, as the grid sorts a column by it.
+class TextOrder {
+public:
+    virtual ~TextOrder() = default;
+
+    // Less than 0, 0 or greater than 0 as a sorts before, with or after b.
+    virtual int compare(const std::string& a, const std::string& b) const = 0;
+    // The text's sort key: two keys compare byte by byte as compare() orders their texts, so a
+    // sort of many texts can make each key once instead of ordering at every comparison.
+    virtual std::string sortKey(const std::string& text) const = 0;
+    // Whether the text is one of those that this order ranks exactly as their bytes compare (so
+    // two such texts need neither a key nor the full comparison).
+    virtual bool ordersAsBytes(const std::string& text) const = 0;
+};

@@ -28,6 +28,7 @@ import subprocess
 import sys
 import tempfile
 import time
+import traceback
 from pathlib import Path
 
 # The whole run, start-up and clean-up included, ends within a minute.
@@ -62,6 +63,7 @@ GRID_CLICK_X = 60
 SHOW_MAIN_MENU_BOX = (17, 47)
 OPTIONS_DONE_BUTTON = (176, 185)
 TRAY_ICON_CLICK = (11, 15)
+RESTING_POINTER = (8, 760)  # a corner of the screen that no window covers
 
 MAIN_TITLE = re.compile(r"^ Tervalo ! {3}\[(\w+) items\]$")
 MESSAGE_BOX_TITLE = "Tervalo"
@@ -107,12 +109,14 @@ def sub_version(project_version):
 
 
 def reminder_dates(today):
-    """Three dates in leap years whose day and month are not today's, so that no load of the list
-    raises a date-match alert, and that stay valid on 29 February."""
+    """The dates of the first, the second and the edited reminder: in the order of their months,
+    so the grid lists them in the order they were added however it sorts, and none on today's
+    day and month, so that no load of the list raises a date-match alert."""
     dates = []
-    for days_ahead, year in ((40, 1980), (150, 1976), (250, 1984)):
-        day = today + datetime.timedelta(days=days_ahead)
-        dates.append(datetime.date(year, day.month, day.day))
+    for year, month, day in ((1980, 3, 10), (1976, 7, 20), (1984, 11, 5)):
+        if (today.month, today.day) == (month, day):
+            day += 1
+        dates.append(datetime.date(year, month, day))
     return dates
 
 
@@ -222,13 +226,16 @@ def read_display_number(read_end, log_path):
 
 
 def private_environment(folder, x_environment):
-    """The program's environment: nothing of the user's folders, sessions or buses."""
+    """The program's environment: nothing of the user's folders, sessions or buses; the
+    sanitizers' options of a sanitizer build are passed on."""
     home = folder / "home"
     runtime = folder / "runtime"
     lock = folder / "lock"
     for path in (home, runtime, lock):
         path.mkdir(mode=0o700)
-    return dict(x_environment, **{
+    sanitizer_options = {name: value for name, value in os.environ.items()
+                         if name in ("ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS")}
+    return dict(x_environment, **sanitizer_options, **{
         "PATH": os.environ.get("PATH", "/usr/bin:/bin"),
         "HOME": str(home),
         "XDG_CONFIG_HOME": str(home / ".config"),
@@ -564,6 +571,8 @@ def choose_from_tray_menu(app, button, key):
         while menu in app.windows() and time.monotonic() < retry:
             time.sleep(POLL_SECONDS)
         if menu not in app.windows():
+            # Away from the icon, so that its tool tip does not come up in a later step.
+            app.screen.xdotool("mousemove", *map(str, RESTING_POINTER))
             return
         if time.monotonic() >= deadline:
             raise StepFailure(f'the tray icon\'s menu did not take the key "{key}" within '
@@ -632,8 +641,12 @@ def main(arguments):
         app.find_tray_icon(tray_panel)
         run_steps(app, project_version)
         failed = False
-    except (StepFailure, RunTimeout) as failure:
-        print(f"FAILED: {failure}")
+    except Exception as failure:  # every failure ends in the report and the clean-up below
+        signal.alarm(0)
+        if isinstance(failure, (StepFailure, RunTimeout)):
+            print(f"FAILED: {failure}")
+        else:
+            traceback.print_exc()
         if app is not None and app.process.poll() is None:
             print(f"Windows shown: {app.titles()}")
         if screen is not None:

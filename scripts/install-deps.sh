@@ -1,9 +1,11 @@
 #!/bin/sh
-# Installs what building, running and testing Tervalo needs on Debian 12, and the packages named
-# as arguments (the benchmark's tools).
+# Installs what building, running and testing Tervalo needs on Debian 12 (the end-to-end test's X
+# server, notification area and input tool among it), and the packages named as arguments (the
+# benchmark's tools).
 set -eu
 packages="build-essential cmake pkg-config qt6-base-dev libgl-dev libcanberra-dev libicu-dev
   libgtest-dev googletest libbenchmark-dev clang-format fonts-liberation2 python3-icalendar
+  xvfb xauth trayer xdotool
   $*"
 missing=""
 for package in $packages; do

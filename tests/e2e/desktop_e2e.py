@@ -453,26 +453,20 @@ def run_steps(app, project_version):
     main = app.await_main_window("0000")
     app.expect_files("the first start", b"", ini_bytes(settings))
 
-    # Add by the Insert key: the name, then the date typed as digits into its mask.
-    screen.keys(main, "Insert")
-    dialog = app.await_window(ADD_TITLE)
-    screen.type(dialog, "Anna Smith")
-    screen.keys(dialog, "Tab")
-    screen.type(dialog, first_date.strftime("%d%m%Y"))
-    screen.keys(dialog, "Return")
-    app.await_closed(dialog, ADD_TITLE)
-    app.await_main_window("1")
-    app.expect_files("adding a reminder with the Insert key", first, ini_bytes(settings))
+    # Add by the Insert key, then by the toolbar button; each record goes to the end of the file.
+    def add(open_dialog, name, date, count):
+        open_dialog()
+        dialog = app.await_window(ADD_TITLE)
+        screen.type(dialog, name)
+        screen.keys(dialog, "Tab")
+        screen.type(dialog, date.strftime("%d%m%Y"))
+        screen.keys(dialog, "Return")
+        app.await_closed(dialog, ADD_TITLE)
+        app.await_main_window(count)
 
-    # Add by the toolbar button; the record goes to the end of the file.
-    screen.click(main, TOOLBAR_ADD_BUTTON)
-    dialog = app.await_window(ADD_TITLE)
-    screen.type(dialog, "Bob Brown")
-    screen.keys(dialog, "Tab")
-    screen.type(dialog, second_date.strftime("%d%m%Y"))
-    screen.keys(dialog, "Return")
-    app.await_closed(dialog, ADD_TITLE)
-    app.await_main_window("2")
+    add(lambda: screen.keys(main, "Insert"), "Anna Smith", first_date, "1")
+    app.expect_files("adding a reminder with the Insert key", first, ini_bytes(settings))
+    add(lambda: screen.click(main, TOOLBAR_ADD_BUTTON), "Bob Brown", second_date, "2")
     app.expect_files("adding a reminder with the toolbar button", first + second,
                      ini_bytes(settings))
 

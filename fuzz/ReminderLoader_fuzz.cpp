@@ -15,19 +15,26 @@
 
 namespace {
 
-// A folder of this process for the reminder file, removed at exit.
+std::string newPrivateFolder() {
+    std::string pattern = "/tmp/tervalo-fuzz-XXXXXX";
+    if (::mkdtemp(pattern.data()) == nullptr) {
+        std::abort();
+    }
+    return pattern + "/";
+}
+
+const std::string& dataDir();
+
+void removeDataDir() {
+    ::unlink((dataDir() + ReminderFileName).c_str());
+    ::rmdir(dataDir().c_str());
+}
+
+// A folder of this process for the reminder file, removed at exit. The removal is registered
+// after the folder's text is complete, so it runs before that text is destroyed.
 const std::string& dataDir() {
-    static const std::string folder = [] {
-        std::string pattern = "/tmp/tervalo-fuzz-XXXXXX";
-        if (::mkdtemp(pattern.data()) == nullptr) {
-            std::abort();
-        }
-        std::atexit([] {
-            ::unlink((dataDir() + ReminderFileName).c_str());
-            ::rmdir(dataDir().c_str());
-        });
-        return pattern + "/";
-    }();
+    static const std::string folder = newPrivateFolder();
+    [[maybe_unused]] static const bool removedAtExit = std::atexit(removeDataDir) == 0;
     return folder;
 }
 
@@ -49,7 +56,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ReminderTable table;
     int alerts = 0;
     LoadHooks hooks;
-    hooks.alert = [&alerts](const std::string&, const std::string&) { ++alerts; };
+    hooks.alert = [&alerts](const std::string&, const CalendarDate&, const std::string&) {
+        ++alerts;
+    };
     try {
         loadReminders(file, dataDir(), AllCategories, table, hooks);
     } catch (const ConversionError&) {

@@ -10,7 +10,7 @@ cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=
     -DTERVALO_FUZZ=ON -DTERVALO_BENCHMARKS=OFF >/dev/null
 cmake --build build/fuzz --target fuzz_targets -j "$(nproc)"
 status=0
-for target in ReminderLoader IniDocument DateText IntegerText; do
+for target in ReminderLoader IniDocument DateText IntegerText LegacyText; do
     corpus="build/fuzz/corpus/$target"
     findings="build/fuzz/findings/$target"
     log="build/fuzz/$target.log"

@@ -1,17 +1,20 @@
 // kill -9 at random moments during every rewrite of the program's files. After each kill and the
 // clean-up that the next start does, the folder must hold exactly the files of before the
 // rewrite or exactly those of after it: every file whole, no reminder lost, no scratch file
-// left. TERVALO_KILLS sets the number of kills, spread over the rewrites (scripts/kill-test.sh
-// runs a thousand); without it each rewrite gets a short round.
+// left. A rewrite that writes records one at a time in place may also stop between them, each
+// record then old or new. TERVALO_KILLS sets the number of kills, spread over the rewrites
+// (scripts/kill-test.sh runs a thousand); without it each rewrite gets a short round.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <map>
+#include <optional>
 #include <random>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -22,6 +25,8 @@
 #include "platform/PrivateProfile.h"
 #include "settings/SettingKeys.h"
 #include "settings/SettingsFile.h"
+#include "store/CategoryMove.h"
+#include "store/LegacyConversion.h"
 #include "store/RecordBytes.h"
 #include "store/ReminderLoader.h"
 #include "support/TempDir.h"
@@ -33,6 +38,9 @@ constexpr int ShortRoundKillsPerRewrite = 40;
 // Kills fall uniformly over this multiple of an undisturbed rewrite's time, so a few land after
 // its end and show that the new files are complete.
 constexpr double KillWindowFactor = 1.25;
+// The time of a rewrite that flushes to disk varies from run to run: the kills are spread over the
+// median of a few undisturbed runs rather than over one that may have been unusually slow.
+constexpr int TimedRewrites = 3;
 
 using Files = std::map<std::string, std::string>;
 
@@ -42,6 +50,13 @@ struct Rewrite {
     std::function<void(const std::string& folder)> prepare;
     // The rewrite itself, as the program does it.
     std::function<void(const std::string& folder)> run;
+    // The files of after the rewrite, when the fixture knows them; checked on the undisturbed
+    // rewrite.
+    std::function<Files()> expectedNewFiles = nullptr;
+    // Whether files that are neither the old nor the new ones are a state the rewrite may stop
+    // in; none when unset.
+    std::function<bool(const Files& files, const Files& oldFiles, const Files& newFiles)>
+        isBetween = nullptr;
 };
 
 std::string numberedRecords(int count) {
@@ -70,6 +85,105 @@ void prepareFiles(const std::string& folder) {
     writeWholeFile(folder + settings::FileName, Settings);
 }
 
+// The category move: a file of reminders in a few categories, of which one is deleted. The move
+// writes one record at a time, each flushed to disk, so a few hundred records spread it enough.
+constexpr int CategoryReminders = 600;
+constexpr int CategoryCount = 4;
+const char* const DeletedCategory = "Cat1";
+
+std::string categoryRecord(int i, bool moved) {
+    const std::string category = std::string("Cat") + std::to_string(i % CategoryCount);
+    const bool movedHere = moved && category == DeletedCategory;
+    return recordBytes(std::string("Reminder ") + std::to_string(i),
+                       std::string("01/01/2000|18|") + (movedHere ? AllCategories : category));
+}
+
+std::string categoryRecords(bool moved) {
+    std::string content;
+    for (int i = 0; i < CategoryReminders; ++i) {
+        content += categoryRecord(i, moved);
+    }
+    return content;
+}
+
+void prepareCategoryFiles(const std::string& folder) {
+    writeWholeFile(folder + ReminderFileName, categoryRecords(false));
+    writeWholeFile(folder + settings::FileName, Settings);
+}
+
+void moveDeletedCategory(const std::string& folder) {
+    ReminderFile file;
+    ReminderTable table;
+    loadReminders(file, folder, AllCategories, table, {});
+    moveCategoryToAll(table, file, DeletedCategory);
+}
+
+// The same files, the reminder file of the same size and each of its records the old one or the
+// new one.
+bool eachRecordOldOrNew(const Files& files, const Files& oldFiles, const Files& newFiles) {
+    if (files.size() != oldFiles.size()) {
+        return false;
+    }
+    for (const auto& [name, content] : oldFiles) {
+        if (name != ReminderFileName && (!files.contains(name) || files.at(name) != content)) {
+            return false;
+        }
+    }
+    const auto reminders = files.find(ReminderFileName);
+    const std::string& oldRecords = oldFiles.at(ReminderFileName);
+    const std::string& newRecords = newFiles.at(ReminderFileName);
+    if (reminders == files.end() || reminders->second.size() != oldRecords.size()) {
+        return false;
+    }
+    for (std::size_t offset = 0; offset < oldRecords.size(); offset += RecordSize) {
+        const std::string record = reminders->second.substr(offset, RecordSize);
+        if (record != oldRecords.substr(offset, RecordSize) &&
+            record != newRecords.substr(offset, RecordSize)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The legacy conversion: a text file of line pairs, as releases before the record layout wrote
+// it, and settings that do not yet tell of a newer release.
+constexpr int LegacyReminders = 4'000;
+
+std::string legacyName(int i) {
+    return std::string("Reminder ") + std::to_string(i);
+}
+
+// Every other date line is a bare date, the others a whole DateInfo.
+std::string legacyDateLine(int i) {
+    const std::string date = std::string("01/0") + std::to_string(1 + i % 9) + "/2000";
+    return i % 2 == 0 ? date : date + "|05|Cat" + std::to_string(i % 7);
+}
+
+std::string legacyText() {
+    std::string text;
+    for (int i = 0; i < LegacyReminders; ++i) {
+        text += legacyName(i) + "\r\n" + legacyDateLine(i) + "\r\n";
+    }
+    return text;
+}
+
+// Every pair as its record, laid out by hand: a bare date gets the default colour and "All".
+std::string convertedRecords() {
+    std::string records;
+    for (int i = 0; i < LegacyReminders; ++i) {
+        const std::string dateLine = legacyDateLine(i);
+        records += recordBytes(legacyName(i), i % 2 == 0 ? dateLine + "|18|All" : dateLine);
+    }
+    return records;
+}
+
+const std::string LegacySettings = "[Preferences]\r\nSubVersion=1\r\nWindowWidth=263\r\n";
+
+void prepareLegacyFiles(const std::string& folder) {
+    writeWholeFile(folder + ReminderFileName, legacyText());
+    writeWholeFile(folder + settings::FileName, LegacySettings);
+}
+
 const Rewrite Rewrites[] = {
     {"SettingsWrite", prepareFiles,
      [](const std::string& folder) {
@@ -80,6 +194,18 @@ const Rewrite Rewrites[] = {
      [](const std::string& folder) {
          ReminderFile file;
          deleteReminderRecord(file, folder, 2'000);
+     }},
+    {"CategoryMove", prepareCategoryFiles, moveDeletedCategory,
+     [] {
+         return Files{{ReminderFileName, categoryRecords(true)}, {settings::FileName, Settings}};
+     },
+     eachRecordOldOrNew},
+    {"LegacyConversion", prepareLegacyFiles,
+     [](const std::string& folder) {
+         convertLegacyFileIfDue(SettingsFile(folder + settings::FileName), folder);
+     },
+     [] {
+         return Files{{ReminderFileName, convertedRecords()}, {settings::FileName, LegacySettings}};
      }},
 };
 
@@ -122,6 +248,21 @@ pid_t startRewrite(const Rewrite& rewrite, const std::string& folder) {
     return child;
 }
 
+// The time of an undisturbed rewrite from the files of before it; nothing when it failed.
+std::optional<std::chrono::microseconds> undisturbedRewrite(const Rewrite& rewrite,
+                                                            const std::string& folder) {
+    rewrite.prepare(folder);
+    const auto start = std::chrono::steady_clock::now();
+    const pid_t child = startRewrite(rewrite, folder);
+    int status = 0;
+    if (child <= 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status) ||
+        WEXITSTATUS(status) != 0) {
+        return std::nullopt;
+    }
+    return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() -
+                                                                 start);
+}
+
 int killsPerRewrite() {
     const char* configured = std::getenv("TERVALO_KILLS");
     if (configured == nullptr) {
@@ -142,24 +283,29 @@ TEST_P(RewriteKillTest, EveryKillLeavesTheOldFilesOrTheNewOnes) {
     rewrite.prepare(m_folder);
     const Files oldFiles = filesOf(m_folder);
 
-    // An undisturbed rewrite gives the new files and the time over which to spread the kills.
-    const auto start = std::chrono::steady_clock::now();
-    const pid_t timed = startRewrite(rewrite, m_folder);
-    ASSERT_GT(timed, 0);
-    int status = 0;
-    ::waitpid(timed, &status, 0);
-    const auto duration = std::chrono::steady_clock::now() - start;
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    // Undisturbed rewrites give the new files and the time over which to spread the kills.
+    std::vector<long> times;
+    for (int run = 0; run < TimedRewrites; ++run) {
+        const auto time = undisturbedRewrite(rewrite, m_folder);
+        ASSERT_TRUE(time.has_value());
+        times.push_back(time->count());
+    }
+    std::nth_element(times.begin(), times.begin() + TimedRewrites / 2, times.end());
+    const long window = times[TimedRewrites / 2];
     const Files newFiles = filesOf(m_folder);
     ASSERT_NE(newFiles, oldFiles);
+    if (rewrite.expectedNewFiles) {
+        ASSERT_TRUE(newFiles == rewrite.expectedNewFiles());
+    }
 
     const unsigned seed = std::random_device{}();
     RecordProperty("seed", std::to_string(seed));
     std::mt19937 random(seed);
-    const auto window = std::chrono::duration_cast<std::chrono::microseconds>(duration).count();
     std::uniform_int_distribution<long> killDelay(0, static_cast<long>(window * KillWindowFactor));
     int oldSeen = 0;
     int newSeen = 0;
+    int betweenSeen = 0;
+    int scratchRemoved = 0;
     const int kills = killsPerRewrite();
     for (int kill = 0; kill < kills; ++kill) {
         rewrite.prepare(m_folder);
@@ -167,29 +313,42 @@ TEST_P(RewriteKillTest, EveryKillLeavesTheOldFilesOrTheNewOnes) {
         ASSERT_GT(child, 0);
         std::this_thread::sleep_for(std::chrono::microseconds(killDelay(random)));
         ::kill(child, SIGKILL);
+        int status = 0;
         ::waitpid(child, &status, 0);
+        const std::size_t entriesBeforeCleanUp = filesIn(m_folder).size();
         startUpCleanUp(m_folder);
         const Files files = filesOf(m_folder);
+        scratchRemoved += files.size() < entriesBeforeCleanUp ? 1 : 0;
         if (files == oldFiles) {
             ++oldSeen;
         } else if (files == newFiles) {
             ++newSeen;
+        } else if (rewrite.isBetween && rewrite.isBetween(files, oldFiles, newFiles)) {
+            ++betweenSeen;
         } else {
             std::string names;
             for (const auto& [name, content] : files) {
                 names += " " + name + " (" + std::to_string(content.size()) + " bytes)";
             }
             ADD_FAILURE() << "kill " << kill << " (seed " << seed
-                          << "): neither the old files nor the new ones:" << names;
+                          << "): not the old files, the new ones or a state between that the "
+                             "rewrite allows:"
+                          << names;
         }
     }
     RecordProperty("kills", kills);
     RecordProperty("oldSeen", oldSeen);
     RecordProperty("newSeen", newSeen);
-    std::printf("%s: %d kills, %d left the old files, %d the new ones\n", rewrite.name, kills,
-                oldSeen, newSeen);
-    // Both outcomes show that the kills were spread over the rewrite.
-    EXPECT_GT(oldSeen, 0) << "seed " << seed;
+    RecordProperty("betweenSeen", betweenSeen);
+    RecordProperty("scratchRemoved", scratchRemoved);
+    std::printf(
+        "%s: %d kills, %d left the old files, %d the new ones, %d a state between; %d left a "
+        "scratch file that the clean-up removed\n",
+        rewrite.name, kills, oldSeen, newSeen, betweenSeen, scratchRemoved);
+    // Kills before the end and after it show that they were spread over the rewrite. Before the
+    // end of a rewrite that writes record by record nearly all land between its first write and
+    // its last, the time before the first being the short load.
+    EXPECT_GT(rewrite.isBetween ? betweenSeen : oldSeen, 0) << "seed " << seed;
     EXPECT_GT(newSeen, 0) << "seed " << seed;
 }
 

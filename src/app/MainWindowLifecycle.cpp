@@ -144,11 +144,13 @@ void TForm1::PinDateFormat() {
 void TForm1::ConvertLegacyFile() {
     DataDir = dataDirectory();
     const LegacyConversion conversion = convertLegacyFileIfDue(*m_settings, DataDir);
+    // Stored before the box: a program killed while the box waits must not take the records
+    // for text at its next start.
+    writeSubVersion(*m_settings, GetFileVersionText(programFilePath()), conversion.converted);
     if (conversion.converted) {
         messageBoxes().show(
             {MessageKind::Plain, conversionMessage(conversion), {MessageButton::Ok}, std::nullopt});
     }
-    writeSubVersion(*m_settings, GetFileVersionText(programFilePath()));
 }
 
 void TForm1::ApplyPreferredSort() {

@@ -71,13 +71,17 @@ std::string subVersionOf(const std::string& versionText) {
     return previous == std::string::npos ? rest : rest.substr(previous + 1);
 }
 
-void writeSubVersion(SettingsFile& settings, const std::string& versionText) {
+void writeSubVersion(SettingsFile& settings, const std::string& versionText, bool converted) {
     const std::string subVersion = subVersionOf(versionText);
     // An empty or broken value would stop every later start at the strict read above.
-    if (!tryStrToInt(subVersion)) {
-        return;
+    if (tryStrToInt(subVersion)) {
+        settings.WriteString(settings::Preferences, settings::SubVersion, subVersion);
+    } else if (converted) {
+        // Records that hold a legacy date line which is no date do not look like records, so
+        // with the old value left in place the next start would read them as text and lose them.
+        settings.WriteString(settings::Preferences, settings::SubVersion,
+                             std::to_string(FirstRecordSubVersion));
     }
-    settings.WriteString(settings::Preferences, settings::SubVersion, subVersion);
 }
 
 std::string conversionMessage(const LegacyConversion& conversion) {

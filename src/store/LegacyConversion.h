@@ -30,8 +30,9 @@ std::string legacyRecords(const LegacyText& text);
 // The third number of a version text ("1.1.3.0" gives "3").
 std::string subVersionOf(const std::string& versionText);
 // Stores the running release's third version number as "SubVersion". A version text without
-// one (the program file could not tell its version) leaves the stored value as it is.
-void writeSubVersion(SettingsFile& settings, const std::string& versionText);
+// one (the program file could not tell its version) leaves the stored value as it is, unless the
+// file was just converted: then "SubVersion" becomes 2, so the records are never converted again.
+void writeSubVersion(SettingsFile& settings, const std::string& versionText, bool converted);
 
 // The message after a conversion, with the names that were left out.
 std::string conversionMessage(const LegacyConversion& conversion);

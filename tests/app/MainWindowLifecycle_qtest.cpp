@@ -56,7 +56,14 @@ private slots:
         ProgramFolder folder;
         writeWholeFile(folder.file("Tervalo.DAT"),
                        "Anna\r\n12/03/1970\r\nBob\r\n02/01/1985|09|Personal\r\nCarla\r\n");
+        // The conversion is marked done before its box waits for the user; the test program
+        // tells no version, so the mark is the first record release's.
+        std::string settingsBehindTheBox;
+        folder.platform.messages.onShow = [&](const MessageRequest&) {
+            settingsBehindTheBox = folder.settingsText();
+        };
         folder.start();
+        QVERIFY(settingsBehindTheBox.find("SubVersion=2\r\n") != std::string::npos);
         const auto& boxes = folder.platform.messages.shown;
         QCOMPARE(boxes.size(), size_t(1));
         QCOMPARE(boxes.front().kind, MessageKind::Plain);

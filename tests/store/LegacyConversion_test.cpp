@@ -122,11 +122,24 @@ TEST(SubVersion, IsTheThirdNumberOfTheVersion) {
 }
 
 TEST_F(LegacyConversionTest, WritesTheSubVersionOnlyWhenTheVersionHasOne) {
-    writeSubVersion(m_settings, "");
+    writeSubVersion(m_settings, "", false);
     EXPECT_EQ(m_settings.ReadString(settings::Preferences, settings::SubVersion, "missing"),
               "missing");
-    writeSubVersion(m_settings, "1.1.3.0");
+    writeSubVersion(m_settings, "1.1.3.0", false);
     EXPECT_EQ(m_settings.ReadString(settings::Preferences, settings::SubVersion, ""), "3");
+}
+
+// Records converted from pairs whose date line is no date, or whose name holds a tab, do not
+// look like records; a second conversion would take them for one long line and keep nothing.
+TEST_F(LegacyConversionTest, ConvertedRecordsAreNeverConvertedAgainWhenTheVersionIsUnknown) {
+    const std::string legacy = "Anna\tB\r\n12/03/1970\r\nBob\r\nsoon\r\n";
+    writeWholeFile(dataFile(), legacy);
+    ASSERT_TRUE(convert().converted);
+    writeSubVersion(m_settings, "", true);
+    const std::string records = readWholeFile(dataFile());
+    EXPECT_EQ(records.size(), 2 * RecordSize);
+    EXPECT_FALSE(convert().converted);
+    EXPECT_EQ(readWholeFile(dataFile()), records);
 }
 
 TEST(ConversionMessage, NamesWhatWasLeftOut) {

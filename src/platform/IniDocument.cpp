@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "platform/AsciiCase.h"
+
 namespace {
 
 constexpr std::string_view Blanks = " \t";
@@ -14,18 +16,6 @@ std::string_view trimBlanks(std::string_view text) {
         return {};
     }
     return text.substr(first, text.find_last_not_of(Blanks) - first + 1);
-}
-
-char lowerAscii(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-std::string lowerAscii(std::string_view text) {
-    std::string lower(text);
-    for (char& c : lower) {
-        c = lowerAscii(c);
-    }
-    return lower;
 }
 
 // The name of the section a line opens, or nothing when the line is no section header.
@@ -151,7 +141,7 @@ const std::unordered_map<std::string, IniDocument::Section>& IniDocument::sectio
         if (const auto name = sectionNameOf(m_lines[line].content)) {
             // Only the first section of a name is ever read or written.
             const auto [added, isNew] =
-                sections.try_emplace(lowerAscii(*name), Section{line, line + 1, {}});
+                sections.try_emplace(asciiLowered(*name), Section{line, line + 1, {}});
             current = isNew ? &added->second : nullptr;
             continue;
         }
@@ -160,20 +150,20 @@ const std::unordered_map<std::string, IniDocument::Section>& IniDocument::sectio
         }
         current->end = line + 1;
         if (const auto entry = entryOf(m_lines[line].content)) {
-            current->keys.try_emplace(lowerAscii(entry->key), line);
+            current->keys.try_emplace(asciiLowered(entry->key), line);
         }
     }
     return sections;
 }
 
 const IniDocument::Section* IniDocument::findSection(const std::string& name) const {
-    const auto found = sections().find(lowerAscii(name));
+    const auto found = sections().find(asciiLowered(name));
     return found == sections().end() ? nullptr : &found->second;
 }
 
 std::optional<std::size_t> IniDocument::findKey(const Section& section,
                                                 const std::string& key) const {
-    const auto found = section.keys.find(lowerAscii(key));
+    const auto found = section.keys.find(asciiLowered(key));
     return found == section.keys.end() ? std::nullopt : std::optional(found->second);
 }
 

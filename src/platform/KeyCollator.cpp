@@ -9,16 +9,9 @@
 #include <unicode/uloc.h>
 #include <unicode/ustring.h>
 
-namespace {
+#include "platform/AsciiCase.h"
 
-std::string asciiLowered(std::string text) {
-    for (char& c : text) {
-        if (c >= 'A' && c <= 'Z') {
-            c = static_cast<char>(c - 'A' + 'a');
-        }
-    }
-    return text;
-}
+namespace {
 
 // Used when no collator is available for the locale.
 int compareBytesIgnoringAsciiCase(const std::string& a, const std::string& b) {

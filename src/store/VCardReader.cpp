@@ -1,7 +1,6 @@
 #include "store/VCardReader.h"
 
-#include <cctype>
-
+#include "platform/AsciiCase.h"
 #include "platform/CalendarDate.h"
 #include "store/ReminderTable.h"
 #include "store/TextEncoding.h"
@@ -16,18 +15,6 @@ struct ContentLine {
     bool textValue = false;  // VALUE=text: a date given as free text
     std::string value;
 };
-
-std::string upper(std::string_view text) {
-    std::string out(text);
-    for (char& c : out) {
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    }
-    return out;
-}
-
-bool startsWith(std::string_view text, std::string_view prefix) {
-    return text.substr(0, prefix.size()) == prefix;
-}
 
 // Where the name and parameters end: the first ":" outside double quotes.
 std::size_t valueColon(std::string_view line) {
@@ -44,7 +31,7 @@ std::size_t valueColon(std::string_view line) {
 
 bool isQuotedPrintableHead(std::string_view line) {
     const std::size_t colon = valueColon(line);
-    return upper(line.substr(0, colon)).find("QUOTED-PRINTABLE") != std::string::npos;
+    return asciiUppered(line.substr(0, colon)).find("QUOTED-PRINTABLE") != std::string::npos;
 }
 
 // Physical lines joined into logical ones: a line that starts with a blank continues the one
@@ -102,9 +89,9 @@ std::vector<std::string> splitOn(std::string_view text, char delimiter) {
 
 void applyParameter(ContentLine& line, const std::string& parameter) {
     const std::size_t equals = parameter.find('=');
-    const std::string key = upper(parameter.substr(0, equals));
+    const std::string key = asciiUppered(parameter.substr(0, equals));
     const std::string value =
-        equals == std::string::npos ? key : upper(parameter.substr(equals + 1));
+        equals == std::string::npos ? key : asciiUppered(parameter.substr(equals + 1));
     if (value == "QUOTED-PRINTABLE") {
         line.quotedPrintable = true;
     } else if (key == "CHARSET") {
@@ -122,7 +109,7 @@ std::optional<ContentLine> parseContentLine(const std::string& text) {
     const std::vector<std::string> head = splitOn(std::string_view(text).substr(0, colon), ';');
     ContentLine line;
     const std::size_t dot = head[0].rfind('.');
-    line.name = upper(dot == std::string::npos ? head[0] : head[0].substr(dot + 1));
+    line.name = asciiUppered(dot == std::string::npos ? head[0] : head[0].substr(dot + 1));
     for (std::size_t i = 1; i < head.size(); ++i) {
         applyParameter(line, head[i]);
     }
@@ -134,8 +121,10 @@ int hexValue(char c) {
     if (c >= '0' && c <= '9') {
         return c - '0';
     }
-    const char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return letter >= 'A' && letter <= 'F' ? letter - 'A' + 10 : -1;
+    if (c >= 'a' && c <= 'f') {
+        return c - 'a' + 10;
+    }
+    return c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
 }
 
 std::string decodeQuotedPrintable(std::string_view text) {
@@ -257,7 +246,7 @@ std::optional<ContactDay> parseContactDay(std::string_view value) {
     value = value.substr(0, value.find_first_of("Tt"));
     std::optional<int> year;
     std::string monthDay;
-    if (startsWith(value, "--")) {
+    if (value.starts_with("--")) {
         monthDay = value.substr(2);
     } else if (value.size() == 10 && value[4] == '-' && value[7] == '-') {
         year = digits(value.substr(0, 4));
@@ -273,7 +262,7 @@ std::optional<ContactDay> parseContactDay(std::string_view value) {
     }
     const auto month = monthDay.size() == 4 ? digits(monthDay.substr(0, 2)) : std::nullopt;
     const auto day = monthDay.size() == 4 ? digits(monthDay.substr(2, 2)) : std::nullopt;
-    if ((!year && !startsWith(value, "--")) || !month || !day) {
+    if ((!year && !value.starts_with("--")) || !month || !day) {
         return std::nullopt;
     }
     // Without a year, any day that some year has (29 February included) is a day.
@@ -292,7 +281,7 @@ ContactCards readVCards(std::string_view text) {
         if (!line) {
             continue;
         }
-        const std::string value = upper(trimmed(line->value));
+        const std::string value = asciiUppered(trimmed(line->value));
         if (line->name == "BEGIN" && value == "VCARD") {
             // A card inside a card (a 2.1 AGENT) belongs to the outer one and is not read.
             if (nesting++ == 0) {

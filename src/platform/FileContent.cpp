@@ -25,23 +25,26 @@ std::string readFileContent(const std::string& path) {
         fail("open", path, errno);
     }
     std::string content;
+    if (!readRemaining(fd, content)) {
+        const int error = errno;
+        calls.close(fd);
+        fail("read", path, error);
+    }
+    // Nothing was written, so a failing close loses nothing.
+    calls.close(fd);
+    return content;
+}
+
+bool readRemaining(int fd, std::string& content) {
     char chunk[ChunkSize];
     while (true) {
         const ssize_t got = ::read(fd, chunk, sizeof chunk);
         if (got < 0 && errno == EINTR) {
             continue;
         }
-        if (got < 0) {
-            const int error = errno;
-            calls.close(fd);
-            fail("read", path, error);
-        }
-        if (got == 0) {
-            break;
+        if (got <= 0) {
+            return got == 0;
         }
         content.append(chunk, static_cast<std::size_t>(got));
     }
-    // Nothing was written, so a failing close loses nothing.
-    calls.close(fd);
-    return content;
 }

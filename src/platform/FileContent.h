@@ -5,3 +5,7 @@
 // The whole content of a file, read in one go. Throws FileError when the file cannot be opened
 // or read.
 std::string readFileContent(const std::string& path);
+
+// Appends what is left to read of the open file fd to content. False, with errno set, when a
+// read fails.
+bool readRemaining(int fd, std::string& content);

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "platform/Errors.h"
+#include "platform/FileContent.h"
 #include "platform/FileReplace.h"
 
 namespace {
@@ -39,23 +40,6 @@ std::string cutToLongestValue(std::string value) {
     return value;
 }
 
-bool readAll(int fd, std::string& bytes) {
-    char buffer[65536];
-    for (;;) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR) {
-            continue;
-        }
-        if (got < 0) {
-            return false;
-        }
-        if (got == 0) {
-            return true;
-        }
-        bytes.append(buffer, static_cast<std::size_t>(got));
-    }
-}
-
 }  // namespace
 
 PrivateProfile::PrivateProfile(std::string path) : m_path(std::move(path)) {}
@@ -82,7 +66,7 @@ const PrivateProfile::Parsed& PrivateProfile::current() const {
                            state.changed < m_parsed->readAt - UnsettledNanoseconds;
     if (!unchanged) {
         std::string bytes;
-        if (fd >= 0 && state.openError == 0 && !readAll(fd, bytes)) {
+        if (fd >= 0 && state.openError == 0 && !readRemaining(fd, bytes)) {
             state.openError = errno;
             bytes.clear();
         }

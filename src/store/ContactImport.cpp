@@ -1,14 +1,11 @@
 #include "store/ContactImport.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <fstream>
-#include <sstream>
 #include <utility>
 #include <vector>
 
 #include "platform/DateText.h"
-#include "platform/Errors.h"
+#include "platform/FileContent.h"
 #include "store/Anniversary.h"
 #include "store/DateInfo.h"
 #include "store/ReminderLoader.h"
@@ -28,15 +25,6 @@ std::vector<NamedDay> storedDays(ReminderFile& file, const std::string& dataDir)
         days.emplace_back(reminder.name, reminder.date);
     }
     return days;
-}
-
-std::string wholeFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream content;
-    if (!in || !(content << in.rdbuf())) {
-        throw FileError(fileErrorMessage("read", path, errno != 0 ? errno : EIO));
-    }
-    return content.str();
 }
 
 std::string counted(int count, const char* one, const char* many) {
@@ -76,7 +64,7 @@ ContactImportResult importContactDates(const std::string& dataDir, const Contact
 }
 
 ContactImportResult importVCardFile(const std::string& vcardPath, const std::string& dataDir) {
-    return importContactDates(dataDir, readVCards(wholeFile(vcardPath)));
+    return importContactDates(dataDir, readVCards(readFileContent(vcardPath)));
 }
 
 std::string importSummary(const ContactImportResult& result) {

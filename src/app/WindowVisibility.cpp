@@ -24,8 +24,7 @@ void WindowVisibility::toggle() {
         restoreApplication();
         m_showItem.setText(HideCaption);
     } else {
-        minimizeApplication();
-        m_showItem.setText(ShowCaption);
+        minimize();
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "platform/Utf8.h"
+
 namespace {
 
 constexpr std::string_view Utf8Mark = "\xEF\xBB\xBF";
@@ -15,24 +17,6 @@ bool isHighSurrogate(char32_t unit) {
 
 bool isLowSurrogate(char32_t unit) {
     return unit >= 0xDC00 && unit <= 0xDFFF;
-}
-
-void appendUtf8(std::string& out, char32_t code) {
-    if (code < 0x80) {
-        out += static_cast<char>(code);
-    } else if (code < 0x800) {
-        out += static_cast<char>(0xC0 | (code >> 6));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else if (code < 0x10000) {
-        out += static_cast<char>(0xE0 | (code >> 12));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (code >> 18));
-        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    }
 }
 
 void appendUtf16(std::string& out, char32_t unit, bool bigEndian) {
@@ -64,40 +48,10 @@ std::string utf16ToUtf8(std::string_view bytes, bool bigEndian) {
     return text;
 }
 
-// The character that starts at text[i], moving i past it; a byte that starts no valid character
-// is read as the replacement character.
-char32_t nextCharacter(std::string_view text, std::size_t& i) {
-    const auto lead = static_cast<unsigned char>(text[i++]);
-    if (lead < 0x80) {
-        return lead;
-    }
-    const int length = lead >= 0xF5   ? 0
-                       : lead >= 0xF0 ? 4
-                       : lead >= 0xE0 ? 3
-                       : lead >= 0xC2 ? 2
-                                      : 0;
-    if (length == 0 || i + static_cast<std::size_t>(length - 1) > text.size()) {
-        return ReplacementCharacter;
-    }
-    char32_t code = lead & (0x7F >> length);
-    for (int k = 1; k < length; ++k) {
-        const auto next = static_cast<unsigned char>(text[i + static_cast<std::size_t>(k - 1)]);
-        if ((next & 0xC0) != 0x80) {
-            return ReplacementCharacter;
-        }
-        code = (code << 6) | (next & 0x3F);
-    }
-    i += static_cast<std::size_t>(length - 1);
-    const char32_t smallest = length == 2 ? 0x80 : length == 3 ? 0x800 : 0x10000;
-    const bool valid =
-        code >= smallest && code <= 0x10FFFF && !isHighSurrogate(code) && !isLowSurrogate(code);
-    return valid ? code : ReplacementCharacter;
-}
-
 std::string utf8ToUtf16(std::string_view text, bool bigEndian) {
     std::string bytes;
     for (std::size_t i = 0; i < text.size();) {
-        const char32_t code = nextCharacter(text, i);
+        const char32_t code = nextUtf8Character(text, i).value_or(ReplacementCharacter);
         if (code >= 0x10000) {
             appendUtf16(bytes, 0xD800 + ((code - 0x10000) >> 10), bigEndian);
             appendUtf16(bytes, 0xDC00 + ((code - 0x10000) & 0x3FF), bigEndian);

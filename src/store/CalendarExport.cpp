@@ -6,14 +6,11 @@
 
 #include "platform/CalendarDate.h"
 #include "platform/FileReplace.h"
+#include "platform/Utf8.h"
 
 namespace {
 
 constexpr std::size_t LineOctets = 75;
-
-bool isContinuationByte(char c) {
-    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
-}
 
 // FNV-1a, 64 bits: small, and the same on every system and in every build.
 std::uint64_t stableHash(std::string_view bytes) {
@@ -65,7 +62,7 @@ std::string foldedLine(std::string_view line) {
     std::size_t room = LineOctets;
     while (line.size() > room) {
         std::size_t cut = room;
-        while (cut > 0 && isContinuationByte(line[cut])) {
+        while (cut > 0 && isUtf8ContinuationByte(line[cut])) {
             --cut;
         }
         out.append(line.substr(0, cut));

@@ -2,16 +2,14 @@
 
 #include <algorithm>
 
+#include "platform/Utf8.h"
+
 namespace {
 
 struct TextSize {
     int characters = 0;
     int bytes = 0;
 };
-
-int utf8Bytes(char32_t codePoint) {
-    return codePoint < 0x80 ? 1 : codePoint < 0x800 ? 2 : codePoint < 0x10000 ? 3 : 4;
-}
 
 // The code point at index and the number of UTF-16 units it takes.
 std::pair<char32_t, int> codePointAt(const QString& text, int index) {
@@ -27,7 +25,7 @@ TextSize sizeOf(const QString& text) {
     for (int index = 0; index < text.size();) {
         const auto [codePoint, units] = codePointAt(text, index);
         ++size.characters;
-        size.bytes += utf8Bytes(codePoint);
+        size.bytes += static_cast<int>(utf8EncodedLength(codePoint));
         index += units;
     }
     return size;
@@ -40,11 +38,11 @@ int unitsThatFit(const QString& text, TextSize room) {
     while (index < text.size()) {
         const auto [codePoint, units] = codePointAt(text, index);
         if (used.characters + 1 > room.characters ||
-            used.bytes + utf8Bytes(codePoint) > room.bytes) {
+            used.bytes + static_cast<int>(utf8EncodedLength(codePoint)) > room.bytes) {
             break;
         }
         ++used.characters;
-        used.bytes += utf8Bytes(codePoint);
+        used.bytes += static_cast<int>(utf8EncodedLength(codePoint));
         index += units;
     }
     return index;

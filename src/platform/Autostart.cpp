@@ -3,12 +3,10 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include <pwd.h>
-#include <unistd.h>
-
 #include "platform/DesktopEntry.h"
 #include "platform/Errors.h"
 #include "platform/FileReplace.h"
+#include "platform/UserFolders.h"
 
 const char* const AutostartBoxCaption = "Auto Run [ start at log-in ]";
 
@@ -16,21 +14,8 @@ namespace {
 
 constexpr const char* EntryFileName = "tervalo.desktop";
 
-std::string homeFolder() {
-    const char* home = std::getenv("HOME");
-    if (home != nullptr && *home != '\0') {
-        return home;
-    }
-    const passwd* user = getpwuid(getuid());
-    return user != nullptr && user->pw_dir != nullptr ? user->pw_dir : "";
-}
-
 std::filesystem::path configFolder() {
-    const char* configured = std::getenv("XDG_CONFIG_HOME");
-    if (configured != nullptr && configured[0] == '/') {
-        return configured;
-    }
-    return std::filesystem::path(homeFolder()) / ".config";
+    return userBaseFolder(std::getenv("XDG_CONFIG_HOME"), homeFolder(), ".config");
 }
 
 }  // namespace

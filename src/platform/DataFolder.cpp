@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/ProgramPath.h"
+#include "platform/UserFolders.h"
 
 namespace {
 
@@ -27,16 +27,6 @@ void createPrivateFolders(const std::string& path) {
         ::mkdir(path.substr(0, slash).c_str(), 0700);
     }
     ::mkdir(path.c_str(), 0700);
-}
-
-// The user's home: $HOME, or the account's home folder when the variable is not set.
-const char* homeFolder() {
-    const char* home = std::getenv("HOME");
-    if (home != nullptr && *home != '\0') {
-        return home;
-    }
-    const passwd* account = ::getpwuid(::getuid());
-    return account != nullptr ? account->pw_dir : "";
 }
 
 }  // namespace
@@ -62,12 +52,8 @@ bool isOwnProgramFolder(const std::string& folder, const std::vector<std::string
            ::access(plain.c_str(), W_OK) == 0;
 }
 
-std::string userDataFolder(const char* xdgDataHome, const char* home) {
-    const std::string dataHome = xdgDataHome != nullptr ? xdgDataHome : "";
-    const std::string base = !dataHome.empty() && dataHome.front() == '/'
-                                 ? dataHome
-                                 : std::string(home != nullptr ? home : "") + "/.local/share";
-    return withoutTrailingSlash(base) + "/" + ProgramFolderName + "/";
+std::string userDataFolder(const char* xdgDataHome, const std::string& home) {
+    return userBaseFolder(xdgDataHome, home, ".local/share") + "/" + ProgramFolderName + "/";
 }
 
 std::string dataDirectory() {

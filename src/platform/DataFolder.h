@@ -17,7 +17,7 @@ bool isOwnProgramFolder(const std::string& folder, const std::vector<std::string
 
 // The user's data folder for the program, with a trailing "/": $XDG_DATA_HOME/tervalo/ when that
 // variable holds an absolute path, otherwise home + "/.local/share/tervalo/".
-std::string userDataFolder(const char* xdgDataHome, const char* home);
+std::string userDataFolder(const char* xdgDataHome, const std::string& home);
 
 // The folder of the data files, with a trailing "/": the program's folder when it is its own,
 // otherwise the user's data folder, created private (0700) when missing.

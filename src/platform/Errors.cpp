@@ -22,3 +22,7 @@ std::string unableToWriteMessage(const std::string& path, int systemError) {
 std::string fileErrorMessage(const std::string& action, const std::string& path, int systemError) {
     return "Cannot " + action + " \"" + path + "\": " + std::strerror(systemError);
 }
+
+void failFileOperation(const std::string& action, const std::string& path, int systemError) {
+    throw FileError(fileErrorMessage(action, path, systemError), systemError);
+}

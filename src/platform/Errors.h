@@ -39,3 +39,6 @@ std::string invalidIntegerMessage(const std::string& text);
 std::string unableToWriteMessage(const std::string& path, int systemError = 0);
 // A failed file operation on a path, with the system's reason (errno).
 std::string fileErrorMessage(const std::string& action, const std::string& path, int systemError);
+// Throws the FileError of a failed file operation, with its message and the system's reason.
+[[noreturn]] void failFileOperation(const std::string& action, const std::string& path,
+                                    int systemError);

@@ -12,27 +12,39 @@ namespace {
 
 constexpr std::size_t ChunkSize = 65536;
 
-[[noreturn]] void fail(const std::string& action, const std::string& path, int error) {
-    throw FileError(fileErrorMessage(action, path, error));
-}
-
 }  // namespace
 
 std::string readFileContent(const std::string& path) {
     auto& calls = fileSystemCalls();
     const int fd = calls.open(path.c_str(), O_RDONLY | O_CLOEXEC, 0);
     if (fd < 0) {
-        fail("open", path, errno);
+        failFileOperation("open", path, errno);
     }
     std::string content;
     if (!readRemaining(fd, content)) {
         const int error = errno;
         calls.close(fd);
-        fail("read", path, error);
+        failFileOperation("read", path, error);
     }
     // Nothing was written, so a failing close loses nothing.
     calls.close(fd);
     return content;
+}
+
+void writeAll(int fd, const std::string& content, const std::string& path) {
+    const char* data = content.data();
+    std::size_t left = content.size();
+    while (left > 0) {
+        const ssize_t written = fileSystemCalls().write(fd, data, left);
+        if (written < 0 && errno == EINTR) {
+            continue;
+        }
+        if (written <= 0) {
+            failFileOperation("write", path, written < 0 ? errno : ENOSPC);
+        }
+        data += written;
+        left -= static_cast<std::size_t>(written);
+    }
 }
 
 bool readRemaining(int fd, std::string& content) {

@@ -9,3 +9,7 @@ std::string readFileContent(const std::string& path);
 // Appends what is left to read of the open file fd to content. False, with errno set, when a
 // read fails.
 bool readRemaining(int fd, std::string& content);
+
+// Writes all of content to the open file fd, the file at path. Throws FileError when a write
+// fails or the disk takes no more.
+void writeAll(int fd, const std::string& content, const std::string& path);

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "platform/Errors.h"
+#include "platform/FileContent.h"
 #include "platform/FileSystemCalls.h"
 
 namespace {
@@ -22,10 +23,6 @@ constexpr std::string_view ScratchSuffixLetters =
 constexpr std::size_t ScratchSuffixLength = 6;
 constexpr char ScratchSuffixMark = '~';
 constexpr int ScratchNameTries = 100;
-
-[[noreturn]] void fail(const std::string& action, const std::string& path, int error) {
-    throw FileError(fileErrorMessage(action, path, error), error);
-}
 
 std::string folderOf(const std::string& path) {
     const std::size_t slash = path.rfind('/');
@@ -62,7 +59,7 @@ std::optional<struct stat> existingFile(const std::string& path) {
         return status;
     }
     if (errno != ENOENT) {
-        fail("write", path, errno);
+        failFileOperation("write", path, errno);
     }
     return std::nullopt;
 }
@@ -70,10 +67,10 @@ std::optional<struct stat> existingFile(const std::string& path) {
 // A file without any write permission is read-only for everyone, the owner and root included.
 void refuseReadOnly(const std::string& path, const struct stat& status) {
     if ((status.st_mode & 0222) == 0) {
-        fail("write", path, EACCES);
+        failFileOperation("write", path, EACCES);
     }
     if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0) {
-        fail("write", path, errno);
+        failFileOperation("write", path, errno);
     }
 }
 
@@ -96,23 +93,7 @@ int createScratch(const std::string& stem, bool replacesAFile, std::string& path
 void keepProtection(int fd, const std::string& path, const struct stat& old) {
     [[maybe_unused]] const int ignored = ::fchown(fd, old.st_uid, old.st_gid);
     if (::fchmod(fd, old.st_mode & 07777) != 0) {
-        fail("write", path, errno);
-    }
-}
-
-void writeAll(int fd, const std::string& content, const std::string& path) {
-    const char* data = content.data();
-    std::size_t left = content.size();
-    while (left > 0) {
-        const ssize_t written = fileSystemCalls().write(fd, data, left);
-        if (written < 0 && errno == EINTR) {
-            continue;
-        }
-        if (written <= 0) {
-            fail("write", path, written < 0 ? errno : ENOSPC);
-        }
-        data += written;
-        left -= static_cast<std::size_t>(written);
+        failFileOperation("write", path, errno);
     }
 }
 
@@ -125,14 +106,14 @@ void fillScratch(int fd, const std::string& path, const std::optional<struct sta
         }
         writeAll(fd, content, path);
         if (calls.fsync(fd) != 0) {
-            fail("flush", path, errno);
+            failFileOperation("flush", path, errno);
         }
     } catch (...) {
         calls.close(fd);
         throw;
     }
     if (calls.close(fd) != 0) {
-        fail("close", path, errno);
+        failFileOperation("close", path, errno);
     }
 }
 
@@ -175,12 +156,12 @@ void replaceFileWith(const std::string& target, const std::string& scratchPath,
     std::string scratch;
     const int fd = createScratch(folder + fileNameOf(scratchPath), old.has_value(), scratch);
     if (fd < 0) {
-        fail("create", scratch, errno);
+        failFileOperation("create", scratch, errno);
     }
     try {
         fillScratch(fd, scratch, old, content);
         if (fileSystemCalls().rename(scratch.c_str(), file.c_str()) != 0) {
-            fail("replace", file, errno);
+            failFileOperation("replace", file, errno);
         }
     } catch (...) {
         ::unlink(scratch.c_str());

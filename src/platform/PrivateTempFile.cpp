@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "platform/Errors.h"
+#include "platform/FileContent.h"
 
 std::string writePrivateTempFile(const std::string& prefix, const std::string& suffix,
                                  const std::string& content) {
@@ -19,23 +20,16 @@ std::string writePrivateTempFile(const std::string& prefix, const std::string& s
     // mkstemps creates the file exclusively with mode 0600.
     const int fd = ::mkstemps(path.data(), static_cast<int>(suffix.size()));
     if (fd < 0) {
-        throw FileError(fileErrorMessage("create", path, errno));
+        failFileOperation("create", path, errno);
     }
-    std::size_t written = 0;
-    while (written < content.size()) {
-        const ssize_t step = ::write(fd, content.data() + written, content.size() - written);
-        if (step < 0 && errno == EINTR) {
-            continue;
-        }
-        if (step <= 0) {
-            const int error = errno;
-            ::close(fd);
-            throw FileError(fileErrorMessage("write", path, error));
-        }
-        written += static_cast<std::size_t>(step);
+    try {
+        writeAll(fd, content, path);
+    } catch (...) {
+        ::close(fd);
+        throw;
     }
     if (::close(fd) != 0) {
-        throw FileError(fileErrorMessage("write", path, errno));
+        failFileOperation("write", path, errno);
     }
     return path;
 }

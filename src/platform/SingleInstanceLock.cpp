@@ -16,19 +16,15 @@ namespace {
 // The folder in the home directory, below the place such state usually lives.
 const char* const HomeLockFolderParts[] = {".local", "state", "tervalo"};
 
-[[noreturn]] void fail(const std::string& path, int error) {
-    throw FileError(fileErrorMessage("use", path, error), error);
-}
-
 // Throws unless path is a folder of this user alone and no link: a lock there cannot be taken
 // or redirected by someone else.
 void requirePrivateFolder(const std::string& path) {
     struct stat info {};
     if (::lstat(path.c_str(), &info) != 0) {
-        fail(path, errno);
+        failFileOperation("use", path, errno);
     }
     if (!S_ISDIR(info.st_mode)) {
-        fail(path, S_ISLNK(info.st_mode) ? ELOOP : ENOTDIR);
+        failFileOperation("use", path, S_ISLNK(info.st_mode) ? ELOOP : ENOTDIR);
     }
     if (info.st_uid != ::getuid() || (info.st_mode & 077) != 0) {
         throw FileError("Cannot use \"" + path +
@@ -45,7 +41,7 @@ bool isPrivateFolder(const std::string& path) {
     }
 }
 
-std::string homeFolder() {
+std::string accountHomeFolder() {
     const passwd* entry = ::getpwuid(::getuid());
     if (entry == nullptr || entry->pw_dir == nullptr || *entry->pw_dir != '/') {
         throw FileError("Cannot find your home folder in the password database");
@@ -54,12 +50,12 @@ std::string homeFolder() {
 }
 
 std::string homeLockFolder() {
-    std::string folder = homeFolder();
+    std::string folder = accountHomeFolder();
     for (const char* part : HomeLockFolderParts) {
         folder += "/";
         folder += part;
         if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
-            fail(folder, errno);
+            failFileOperation("use", folder, errno);
         }
     }
     requirePrivateFolder(folder);

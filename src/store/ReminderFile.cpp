@@ -12,10 +12,6 @@
 
 namespace {
 
-[[noreturn]] void fail(const std::string& action, const std::string& path, int error) {
-    throw FileError(fileErrorMessage(action, path, error), error);
-}
-
 off_t recordOffset(long recordNumber) {
     return static_cast<off_t>(recordNumber) * RecordSize;
 }
@@ -32,10 +28,10 @@ void ReminderFile::createEmpty(const std::string& path) {
     auto& calls = fileSystemCalls();
     const int fd = calls.open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (fd < 0) {
-        fail("create", path, errno);
+        failFileOperation("create", path, errno);
     }
     if (calls.close(fd) != 0) {
-        fail("close", path, errno);
+        failFileOperation("close", path, errno);
     }
 }
 
@@ -43,7 +39,7 @@ void ReminderFile::open(const std::string& path) {
     close();
     const int fd = fileSystemCalls().open(path.c_str(), O_RDWR | O_CLOEXEC, 0);
     if (fd < 0) {
-        fail("open", path, errno);
+        failFileOperation("open", path, errno);
     }
     m_fd = fd;
     m_position = 0;
@@ -58,21 +54,21 @@ void ReminderFile::close() {
     m_fd = -1;
     // The descriptor is gone even when close reports an error, so the file counts as closed.
     if (fileSystemCalls().close(fd) != 0) {
-        fail("close", m_path, errno);
+        failFileOperation("close", m_path, errno);
     }
 }
 
 long ReminderFile::sizeInRecords() const {
     struct stat status {};
     if (::fstat(m_fd, &status) != 0) {
-        fail("read", m_path, errno);
+        failFileOperation("read", m_path, errno);
     }
     return static_cast<long>(status.st_size / static_cast<off_t>(RecordSize));
 }
 
 void ReminderFile::seek(long recordNumber) {
     if (recordNumber < 0) {
-        fail("seek in", m_path, EINVAL);
+        failFileOperation("seek in", m_path, EINVAL);
     }
     m_position = recordNumber;
 }
@@ -98,7 +94,7 @@ void ReminderFile::readWhole(unsigned char* into, long count) {
         }
         if (got <= 0) {
             // Reading past the end: the records are not there whole.
-            fail("read", m_path, got < 0 ? errno : ENODATA);
+            failFileOperation("read", m_path, got < 0 ? errno : ENODATA);
         }
         done += static_cast<std::size_t>(got);
     }
@@ -107,7 +103,7 @@ void ReminderFile::readWhole(unsigned char* into, long count) {
 
 void ReminderFile::write(const RecordBuffer& buffer) {
     if (::lseek(m_fd, recordOffset(m_position), SEEK_SET) < 0) {
-        fail("write", m_path, errno);
+        failFileOperation("write", m_path, errno);
     }
     std::size_t done = 0;
     while (done < RecordSize) {
@@ -117,12 +113,12 @@ void ReminderFile::write(const RecordBuffer& buffer) {
             continue;
         }
         if (written <= 0) {
-            fail("write", m_path, written < 0 ? errno : ENOSPC);
+            failFileOperation("write", m_path, written < 0 ? errno : ENOSPC);
         }
         done += static_cast<std::size_t>(written);
     }
     if (::fdatasync(m_fd) != 0) {
-        fail("write", m_path, errno);
+        failFileOperation("write", m_path, errno);
     }
     ++m_position;
 }

@@ -1,0 +1,26 @@
+#include "platform/UserFolders.h"
+
+#include <cstdlib>
+
+#include <pwd.h>
+#include <unistd.h>
+
+std::string homeFolder() {
+    const char* home = std::getenv("HOME");
+    if (home != nullptr && *home != '\0') {
+        return home;
+    }
+    const passwd* account = ::getpwuid(::getuid());
+    return account != nullptr && account->pw_dir != nullptr ? account->pw_dir : "";
+}
+
+std::string userBaseFolder(const char* variableValue, const std::string& home,
+                           const std::string& belowHome) {
+    std::string folder = variableValue != nullptr && variableValue[0] == '/'
+                             ? std::string(variableValue)
+                             : home + "/" + belowHome;
+    while (folder.size() > 1 && folder.back() == '/') {
+        folder.pop_back();
+    }
+    return folder;
+}

@@ -13,13 +13,6 @@ namespace {
 
 constexpr const char* ProgramFolderName = "tervalo";
 
-std::string withoutTrailingSlash(std::string folder) {
-    while (folder.size() > 1 && folder.back() == '/') {
-        folder.pop_back();
-    }
-    return folder;
-}
-
 // Creates each missing folder of path, private to the user, as the data folder rules ask.
 void createPrivateFolders(const std::string& path) {
     for (std::size_t slash = path.find('/', 1); slash != std::string::npos;

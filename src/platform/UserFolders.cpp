@@ -14,13 +14,16 @@ std::string homeFolder() {
     return account != nullptr && account->pw_dir != nullptr ? account->pw_dir : "";
 }
 
-std::string userBaseFolder(const char* variableValue, const std::string& home,
-                           const std::string& belowHome) {
-    std::string folder = variableValue != nullptr && variableValue[0] == '/'
-                             ? std::string(variableValue)
-                             : home + "/" + belowHome;
+std::string withoutTrailingSlash(std::string folder) {
     while (folder.size() > 1 && folder.back() == '/') {
         folder.pop_back();
     }
     return folder;
+}
+
+std::string userBaseFolder(const char* variableValue, const std::string& home,
+                           const std::string& belowHome) {
+    return withoutTrailingSlash(variableValue != nullptr && variableValue[0] == '/'
+                                    ? std::string(variableValue)
+                                    : home + "/" + belowHome);
 }

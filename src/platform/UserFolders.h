@@ -6,6 +6,9 @@
 // neither is known.
 std::string homeFolder();
 
+// The folder path without trailing "/" ("/" stays "/").
+std::string withoutTrailingSlash(std::string folder);
+
 // A base folder of the user's files: the environment variable's value when it holds an absolute
 // path, otherwise home + "/" + belowHome (".config", ".local/share"). No trailing "/".
 std::string userBaseFolder(const char* variableValue, const std::string& home,

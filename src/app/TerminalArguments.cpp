@@ -53,7 +53,7 @@ TerminalArguments parseTerminalArguments(const std::vector<std::string>& argumen
         command = next;
     };
     for (const std::string& argument : arguments) {
-        if (argument.rfind("--", 0) != 0) {
+        if (!argument.starts_with("--")) {
             continue;
         }
         const Option option = splitOption(argument);

@@ -69,9 +69,9 @@ int importVCard(const std::string& path) {
 }
 
 int exportICalendar(const std::string& path) {
-    const std::size_t count =
-        exportCalendarFile(path, dataDirectory(), TERVALO_VERSION, std::time(nullptr));
-    std::cout << count << (count == 1 ? " reminder" : " reminders") << " written to " << path
+    std::cout << exportSummary(
+                     exportCalendarFile(path, dataDirectory(), TERVALO_VERSION, std::time(nullptr)),
+                     path)
               << '\n';
     return Done;
 }
@@ -98,7 +98,7 @@ int run(const TerminalArguments& arguments) {
 
 bool isTerminalCommandLine(const std::vector<std::string>& arguments) {
     for (const std::string& argument : arguments) {
-        if (argument.rfind("--", 0) == 0) {
+        if (argument.starts_with("--")) {
             return true;
         }
     }

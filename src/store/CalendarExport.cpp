@@ -126,6 +126,11 @@ std::size_t exportCalendarFile(const std::string& path, const std::string& dataD
     return reminders.size();
 }
 
+std::string exportSummary(std::size_t count, const std::string& path) {
+    return std::to_string(count) + (count == 1 ? " reminder" : " reminders") + " written to " +
+           path;
+}
+
 std::string utcStamp(std::time_t moment) {
     std::tm utc{};
     gmtime_r(&moment, &utc);

@@ -17,6 +17,8 @@ std::string iCalendarText(const std::vector<ReminderDate>& reminders, const std:
 // not read.
 std::size_t exportCalendarFile(const std::string& path, const std::string& dataDir,
                                const std::string& productVersion, std::time_t now);
+// What an export tells the user: "3 reminders written to <path>".
+std::string exportSummary(std::size_t count, const std::string& path);
 
 // A moment as an iCalendar UTC time, "YYYYMMDDTHHMMSSZ".
 std::string utcStamp(std::time_t moment);

@@ -52,8 +52,6 @@ void exportChosenCalendar(QWidget* parent, const std::string& dataDir) {
     if (!path) {
         return;
     }
-    const std::size_t count =
-        exportCalendarFile(*path, dataDir, TERVALO_VERSION, std::time(nullptr));
-    inform(std::to_string(count) + (count == 1 ? " reminder" : " reminders") + " written to " +
-           *path);
+    inform(exportSummary(exportCalendarFile(*path, dataDir, TERVALO_VERSION, std::time(nullptr)),
+                         *path));
 }

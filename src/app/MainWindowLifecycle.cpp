@@ -144,12 +144,15 @@ void TForm1::PinDateFormat() {
 void TForm1::ConvertLegacyFile() {
     DataDir = dataDirectory();
     const LegacyConversion conversion = convertLegacyFileIfDue(*m_settings, DataDir);
-    // Stored before the box: a program killed while the box waits must not take the records
-    // for text at its next start.
-    writeSubVersion(*m_settings, GetFileVersionText(programFilePath()), conversion.converted);
-    if (conversion.converted) {
+    // Stored before the box: a program killed while the box waits must not look at the file
+    // again at its next start.
+    writeSubVersion(*m_settings, GetFileVersionText(programFilePath()), conversion.outcome);
+    if (conversion.outcome != LegacyOutcome::NothingDone) {
+        const MessageKind kind = conversion.outcome == LegacyOutcome::Converted
+                                     ? MessageKind::Plain
+                                     : MessageKind::Warning;
         messageBoxes().show(
-            {MessageKind::Plain, conversionMessage(conversion), {MessageButton::Ok}, std::nullopt});
+            {kind, conversionMessage(conversion), {MessageButton::Ok}, std::nullopt});
     }
 }
 

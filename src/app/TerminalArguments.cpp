@@ -3,6 +3,8 @@
 namespace {
 
 constexpr int MaximumDays = 366;
+// Years have four digits in every date the program prints.
+constexpr CalendarDate LastDay{9999, 12, 31};
 
 struct Option {
     std::string name;
@@ -36,6 +38,15 @@ const std::string& requiredValue(const Option& option) {
 void refuseValue(const Option& option) {
     if (option.value) {
         throw UsageError(option.name + " takes no value");
+    }
+}
+
+// A look-ahead past the last day would print days of a year 10000.
+void refuseDaysPastTheLastDay(const CalendarDate& today, int days) {
+    if (dayNumber(today) + days > dayNumber(LastDay)) {
+        throw UsageError("the " + std::to_string(days) +
+                         " days after --today=" + isoDateText(today) + " go past " +
+                         isoDateText(LastDay) + ", the last day Tervalo can show");
     }
 }
 
@@ -88,6 +99,9 @@ TerminalArguments parseTerminalArguments(const std::vector<std::string>& argumen
     } else {
         parsed.command = *command;
     }
+    if (parsed.command == TerminalCommand::Upcoming && parsed.today) {
+        refuseDaysPastTheLastDay(*parsed.today, parsed.days);
+    }
     return parsed;
 }
 
@@ -102,7 +116,8 @@ std::string terminalHelpText() {
            "  --import-vcard=FILE   add the birthdays and anniversaries of a vCard file to\n"
            "                        the reminders (not while Tervalo runs)\n"
            "  --export-ical=FILE    write every reminder to an iCalendar file\n"
-           "  --today=YYYY-MM-DD    act as if that day were today\n"
+           "  --today=YYYY-MM-DD    act as if that day were today (with --upcoming, DAYS\n"
+           "                        days after it must not go past 9999-12-31)\n"
            "  --help                show this help\n"
            "  --version             show the version\n"
            "\n"

@@ -24,7 +24,8 @@ struct TerminalArguments {
 
 // Reads "--upcoming[=DAYS]", "--today=YYYY-MM-DD", "--import-vcard=FILE", "--export-ical=FILE",
 // "--help" and "--version"; "--help" and "--version" win over the rest, and one other command
-// is allowed. Arguments without "--" in front are left alone. Throws UsageError.
+// is allowed. Arguments without "--" in front are left alone. Throws UsageError, also when the
+// days that "--upcoming" looks ahead from "--today" go past 31/12/9999.
 TerminalArguments parseTerminalArguments(const std::vector<std::string>& arguments);
 
 // The text "--help" prints.

@@ -1,13 +1,16 @@
 #include "store/LegacyConversion.h"
 
+#include <cerrno>
+
 #include <unistd.h>
 
+#include "platform/Errors.h"
 #include "platform/FileContent.h"
 #include "platform/FileReplace.h"
 #include "platform/IntegerText.h"
+#include "platform/NewFile.h"
 #include "settings/SettingKeys.h"
 #include "store/DateInfo.h"
-#include "store/RecordFileLayout.h"
 #include "store/ReminderLoader.h"
 #include "store/TextEncoding.h"
 #include "store/TextPalette.h"
@@ -18,6 +21,7 @@ constexpr const char* ConvertedMessage = "Database was converted to new format";
 constexpr const char* OldestSubVersion = "1";
 constexpr int FirstRecordSubVersion = 2;
 constexpr std::size_t NamesListedAtMost = 10;
+constexpr int KeptCopyNames = 100;
 
 bool exists(const std::string& path) {
     return ::access(path.c_str(), F_OK) == 0;
@@ -36,6 +40,20 @@ std::string withDefaultColourAndCategory(const std::string& dateLine) {
     return dateLine + "|" + colourIndexText(DefaultColourIndex) + "|" + AllCategories;
 }
 
+// "Tervalo.DAT.txt", then "Tervalo.DAT.1.txt" and on.
+std::string keptCopyName(const std::string& path, int number) {
+    std::string name = path;
+    if (number > 0) {
+        name += '.';
+        name += std::to_string(number);
+    }
+    return name + ".txt";
+}
+
+bool holds(const std::string& path, const std::string& text) {
+    return regularFileSize(path) == text.size() && readFileContent(path) == text;
+}
+
 }  // namespace
 
 LegacyConversion convertLegacyFileIfDue(const SettingsFile& settings, const std::string& dataDir) {
@@ -45,12 +63,32 @@ LegacyConversion convertLegacyFileIfDue(const SettingsFile& settings, const std:
     }
     // An empty file is in both layouts at once: there is nothing to convert and nothing to tell.
     const std::string content = readFileContent(path);
-    if (content.empty() || looksLikeRecordFile(content)) {
+    if (content.empty() || !isPlainText(content)) {
         return {};
     }
     const LegacyText text = readLegacyText(content);
+    if (!isReminderList(text)) {
+        return {LegacyOutcome::LeftUntouched, path, {}, {}};
+    }
+    std::string keptCopy = keepLegacyCopy(dataDir, content);
     replaceFileWith(path, dataDir + BackupFileName, legacyRecords(text));
-    return {true, text.namesLeftOut};
+    return {LegacyOutcome::Converted, path, std::move(keptCopy), text.namesLeftOut};
+}
+
+std::string keepLegacyCopy(const std::string& dataDir, const std::string& text) {
+    const std::string path = dataDir + ReminderFileName;
+    for (int number = 0; number < KeptCopyNames; ++number) {
+        const std::string copy = keptCopyName(path, number);
+        // An empty file holds nothing to lose.
+        if (createEmptyFile(copy, path) || regularFileSize(copy) == 0U) {
+            replaceFileWith(copy, dataDir + BackupFileName, text);
+            return copy;
+        }
+        if (holds(copy, text)) {
+            return copy;
+        }
+    }
+    failFileOperation("create", keptCopyName(path, KeptCopyNames - 1), EEXIST);
 }
 
 std::string legacyRecords(const LegacyText& text) {
@@ -71,21 +109,33 @@ std::string subVersionOf(const std::string& versionText) {
     return previous == std::string::npos ? rest : rest.substr(previous + 1);
 }
 
-void writeSubVersion(SettingsFile& settings, const std::string& versionText, bool converted) {
+void writeSubVersion(SettingsFile& settings, const std::string& versionText,
+                     LegacyOutcome outcome) {
+    if (outcome == LegacyOutcome::LeftUntouched) {
+        return;
+    }
     const std::string subVersion = subVersionOf(versionText);
     // An empty or broken value would stop every later start at the strict read above.
     if (tryStrToInt(subVersion)) {
         settings.WriteString(settings::Preferences, settings::SubVersion, subVersion);
-    } else if (converted) {
-        // Records that hold a legacy date line which is no date do not look like records, so
-        // with the old value left in place the next start would read them as text and lose them.
+    } else if (outcome == LegacyOutcome::Converted) {
+        // The records are no text and would be left alone, but a later start need not look.
         settings.WriteString(settings::Preferences, settings::SubVersion,
                              std::to_string(FirstRecordSubVersion));
     }
 }
 
 std::string conversionMessage(const LegacyConversion& conversion) {
-    std::string message = ConvertedMessage;
+    if (conversion.outcome == LegacyOutcome::NothingDone) {
+        return {};
+    }
+    if (conversion.outcome == LegacyOutcome::LeftUntouched) {
+        return "\"" + conversion.file +
+               "\" is a text but no reminder list of an older release: it was not converted "
+               "and was left untouched.";
+    }
+    std::string message = std::string(ConvertedMessage) + "\r\rThe old list was kept as \"" +
+                          conversion.keptCopy + "\".";
     const std::size_t count = conversion.namesLeftOut.size();
     if (count == 0) {
         return message;

@@ -10,18 +10,40 @@
 // record layout, into records. "SubVersion" in "Preferences" holds the third number of the
 // version that ran last; below 2 (or missing) the file may still be text.
 
+enum class LegacyOutcome {
+    // No file, no conversion due, or a file that is no text (records, damaged or not).
+    NothingDone,
+    Converted,
+    // A text that is no reminder list: converting it would write records that cannot load.
+    LeftUntouched,
+};
+
 struct LegacyConversion {
-    bool converted = false;
+    LegacyOutcome outcome = LegacyOutcome::NothingDone;
+    // The reminder file.
+    std::string file;
+    // Where the legacy text was kept, after a conversion.
+    std::string keptCopy;
     // Names that had no date and were not written (see readLegacyText).
     std::vector<std::string> namesLeftOut;
 };
 
-// Converts dataDir + "Tervalo.DAT" when it exists and "SubVersion" (default "1") is below 2. A
-// file that is already in the record layout (the settings file was lost or replaced), and an
-// empty one, are left untouched. The records replace the text in one crash-safe step through
-// "Tervalo.BAK", so the folder holds the old text or the new records whatever happens. Throws
-// ConversionError when "SubVersion" is not a whole number, FileError when a file step fails.
+// Converts dataDir + "Tervalo.DAT" when it exists, "SubVersion" (default "1") is below 2 and the
+// file is a reminder list of line pairs (isPlainText, isReminderList). Anything else is left
+// untouched: an empty file, and a file that is no text, which is taken for records (the settings
+// file was lost or replaced) and left to the load's own checks, silently; a text that is no list,
+// telling so. Before the records replace the text, the text is kept beside it (keepLegacyCopy).
+// The records replace the text in one crash-safe step through "Tervalo.BAK", so the folder holds
+// the old text or the new records whatever happens. Throws ConversionError when "SubVersion" is
+// not a whole number, FileError when a file step fails.
 LegacyConversion convertLegacyFileIfDue(const SettingsFile& settings, const std::string& dataDir);
+
+// Keeps text, the legacy list at dataDir + "Tervalo.DAT", as "Tervalo.DAT.txt" beside it, or as
+// "Tervalo.DAT.1.txt", "Tervalo.DAT.2.txt" and so on when that name holds anything else, and
+// returns its path. Nothing there is ever replaced: a name is taken when it is free, or when it
+// holds an empty file or exactly this text (what a start stopped in the middle left). The copy
+// is written whole and flushed to disk, in the reminder file's mode. Throws FileError.
+std::string keepLegacyCopy(const std::string& dataDir, const std::string& text);
 
 // The records of a legacy text, in the order of its pairs: a bare date line gets "|18|All" (the
 // default colour, the category "All"); names and DateInfo are cut to their fields.
@@ -32,7 +54,10 @@ std::string subVersionOf(const std::string& versionText);
 // Stores the running release's third version number as "SubVersion". A version text without
 // one (the program file could not tell its version) leaves the stored value as it is, unless the
 // file was just converted: then "SubVersion" becomes 2, so the records are never converted again.
-void writeSubVersion(SettingsFile& settings, const std::string& versionText, bool converted);
+// A text that was left untouched keeps the stored value too, so that a list the user mends is
+// converted at the next start.
+void writeSubVersion(SettingsFile& settings, const std::string& versionText, LegacyOutcome outcome);
 
-// The message after a conversion, with the names that were left out.
+// The message after a conversion, with the kept copy and the names that were left out, or the one
+// that tells that a text was left untouched; empty when nothing was done.
 std::string conversionMessage(const LegacyConversion& conversion);

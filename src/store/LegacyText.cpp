@@ -7,11 +7,59 @@
 namespace {
 
 constexpr char EndOfFileMarker = 26;
+constexpr std::size_t MaxDigitsOfANumber = 4;
+// A list is a text whose date lines are dates at least DatesNeeded times in DatesOutOf.
+constexpr std::size_t DatesNeeded = 3;
+constexpr std::size_t DatesOutOf = 4;
 
 void dropEmptyLinesAtEnd(std::vector<std::string>& lines) {
     while (!lines.empty() && lines.back().empty()) {
         lines.pop_back();
     }
+}
+
+bool isTextByte(char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte == '\r' || byte == '\n' || byte == '\t' || byte == EndOfFileMarker) {
+        return true;
+    }
+    return byte >= ' ' && byte != 127;
+}
+
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+bool isAsciiLetter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+// Some locales join the numbers of a date with more than one character, or with none of ASCII.
+bool isDateText(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos || !isDigit(text[first])) {
+        return false;
+    }
+    int numbers = 0;
+    std::size_t pos = first;
+    while (pos < text.size()) {
+        if (isAsciiLetter(text[pos])) {
+            return false;
+        }
+        if (!isDigit(text[pos])) {
+            ++pos;
+            continue;
+        }
+        const std::size_t start = pos;
+        while (pos < text.size() && isDigit(text[pos])) {
+            ++pos;
+        }
+        if (pos - start > MaxDigitsOfANumber) {
+            return false;
+        }
+        ++numbers;
+    }
+    return numbers == 2 || numbers == 3;
 }
 
 }  // namespace
@@ -47,4 +95,20 @@ LegacyText readLegacyText(std::string_view text) {
         }
     }
     return read;
+}
+
+bool isPlainText(std::string_view content) {
+    return std::all_of(content.begin(), content.end(), isTextByte);
+}
+
+bool isDateLine(std::string_view line) {
+    return isDateText(line.substr(0, line.find('|')));
+}
+
+bool isReminderList(const LegacyText& text) {
+    const std::size_t pairs = text.reminders.size();
+    const auto dates = static_cast<std::size_t>(std::count_if(
+        text.reminders.begin(), text.reminders.end(),
+        [](const LegacyReminder& reminder) { return isDateLine(reminder.dateLine); }));
+    return pairs > 0 && dates * DatesOutOf >= pairs * DatesNeeded;
 }

@@ -26,3 +26,19 @@ std::vector<std::string> legacyLines(std::string_view text);
 // The line pairs of a legacy text. Empty lines at the end of the text are no pair; a pair whose
 // date line is blank is left out, and its name, when it has one, is listed.
 LegacyText readLegacyText(std::string_view text);
+
+// Whether content can be a text of line pairs at all: it holds no NUL and no control byte (below
+// 32, or 127) but CR, LF, TAB and the end-of-file marker 26. A file of records never is: the
+// DateInfo length byte of a record (0 to 30) is such a byte, and so are the zeros of its padding.
+bool isPlainText(std::string_view content);
+
+// Whether a date line reads as a date: a bare date text, or a DateInfo whose text before its
+// first "|" is one. A date text is two or three numbers of one to four digits, the first at the
+// start (after blanks), joined by separators that hold no letters.
+bool isDateLine(std::string_view line);
+
+// Whether the pairs of a text are a reminder list of older releases: they are at least one pair,
+// and three quarters of their date lines or more read as dates. Their writers always wrote a date,
+// so a real list falls short only where a user broke it by hand; the line pairs of any other text
+// (a calendar, an address book, notes) hardly ever hold a date in every second line.
+bool isReminderList(const LegacyText& text);

@@ -27,11 +27,11 @@ struct UpcomingDate {
 // The reminders of the table's data rows, in row order (the empty row of an empty table left out).
 std::vector<ReminderDate> reminderDatesOf(const ReminderTable& table);
 
-// Every reminder of dataDir + "Tervalo.DAT" in file order; none when the file is missing, which
-// is not created. Throws as the load does.
+// Every reminder of dataDir + "Tervalo.DAT" in file order, its name and category cut at a NUL
+// byte; none when the file is missing, which is not created. Throws as the load does.
 std::vector<ReminderDate> readReminderDates(const std::string& dataDir);
 
-// The reminders whose next occurrence lies from firstDay to lastDay days after today, soonest
-// first; reminders on the same day keep their order.
+// The reminders whose next occurrence lies from firstDay to lastDay days after today and no later
+// than 31/12/9999, soonest first; reminders on the same day keep their order.
 std::vector<UpcomingDate> upcomingDates(const std::vector<ReminderDate>& reminders,
                                         const CalendarDate& today, int firstDay, int lastDay);

@@ -68,13 +68,33 @@ private slots:
         QCOMPARE(boxes.size(), size_t(1));
         QCOMPARE(boxes.front().kind, MessageKind::Plain);
         QVERIFY(!boxes.front().topLeft);
-        QCOMPARE(boxes.front().text, std::string("Database was converted to new format\r\r"
-                                                 "1 name without a date was left out:\rCarla"));
+        QCOMPARE(boxes.front().text,
+                 "Database was converted to new format\r\r"
+                 "The old list was kept as \"" +
+                     folder.file("Tervalo.DAT.txt") +
+                     "\".\r\r1 name without a date was left out:\rCarla");
         QCOMPARE(
             readWholeFile(folder.file("Tervalo.DAT")),
             reminderFileBytes({{"Anna", "12/03/1970|18|All"}, {"Bob", "02/01/1985|09|Personal"}}));
         QCOMPARE(Form1->windowTitle(), QStringLiteral(" Tervalo !   [2 items]"));
         QCOMPARE(Form1->table().cell(ReminderTable::Name, 1), std::string("Bob"));
+    }
+
+    // The start goes on and the load's own check stops at the text; the next start looks again.
+    void aTextThatIsNoReminderListIsLeftUntouchedAndNamed() {
+        ProgramFolder folder;
+        const std::string calendar = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nEND:VCALENDAR\r\n";
+        writeWholeFile(folder.file("Tervalo.DAT"), calendar);
+        folder.start();
+        const auto& boxes = folder.platform.messages.shown;
+        QVERIFY(!boxes.empty());
+        QCOMPARE(boxes.front().kind, MessageKind::Warning);
+        QCOMPARE(boxes.front().text, "\"" + folder.file("Tervalo.DAT") +
+                                         "\" is a text but no reminder list of an older "
+                                         "release: it was not converted and was left untouched.");
+        QCOMPARE(readWholeFile(folder.file("Tervalo.DAT")), calendar);
+        QVERIFY(!fileExists(folder.file("Tervalo.DAT.txt")));
+        QVERIFY(folder.settingsText().find("SubVersion") == std::string::npos);
     }
 
     void startShowsTheRemindersSortedByMonthAndDay() {

@@ -190,6 +190,25 @@ TEST_F(TerminalCommandsTest, ErrorsEndWithStatusTwoAndAMessage) {
     EXPECT_EQ(broken.err, "tervalo: '31/02/1970' is not a valid date\n");
 }
 
+// No date past 9999-12-31 is printed: a look-ahead that would reach past it is refused.
+TEST_F(TerminalCommandsTest, TheLookAheadEndsOnTheLastDayOf9999) {
+    writeReminders(SomeReminders);
+    const Finished lastWeek = run({"--today=9999-12-24", "--upcoming"});
+    EXPECT_EQ(lastWeek.status, 0) << lastWeek.err;
+    EXPECT_EQ(lastWeek.out,
+              "9999-12-29\t5\tYesterday\t8019\tPersonal\n"
+              "9999-12-30\t6\tAnna Smith\t8030\tPersonal\n");
+    EXPECT_EQ(run({"--today=9999-12-31", "--upcoming=0"}).status, 1);
+
+    const Finished pastIt = run({"--today=9999-12-25", "--upcoming"});
+    EXPECT_EQ(pastIt.status, 2);
+    EXPECT_EQ(pastIt.out, "");
+    EXPECT_EQ(pastIt.err,
+              "tervalo: the 7 days after --today=9999-12-25 go past 9999-12-31, the last day "
+              "Tervalo can show\nTry 'tervalo --help'.\n");
+    EXPECT_EQ(run({"--upcoming=1", "--today=9999-12-31"}).status, 2);
+}
+
 TEST_F(TerminalCommandsTest, VersionAndHelp) {
     const Finished version = run({"--version"});
     EXPECT_EQ(version.status, 0);

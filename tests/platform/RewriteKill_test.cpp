@@ -2,12 +2,14 @@
 // clean-up that the next start does, the folder must hold exactly the files of before the
 // rewrite or exactly those of after it: every file whole, no reminder lost, no scratch file
 // left. A rewrite that writes records one at a time in place may also stop between them, each
-// record then old or new. TERVALO_KILLS sets the number of kills, spread over the rewrites
+// record then old or new; the legacy conversion may stop after keeping its copy of the text.
+// TERVALO_KILLS sets the number of kills, spread over the rewrites
 // (scripts/kill-test.sh runs a thousand); without it each rewrite gets a short round.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <optional>
@@ -178,10 +180,23 @@ std::string convertedRecords() {
 }
 
 const std::string LegacySettings = "[Preferences]\r\nSubVersion=1\r\nWindowWidth=263\r\n";
+// The copy of the text that the conversion keeps beside the records.
+const std::string KeptCopyName = std::string(ReminderFileName) + ".txt";
 
 void prepareLegacyFiles(const std::string& folder) {
+    std::filesystem::remove(folder + KeptCopyName);
     writeWholeFile(folder + ReminderFileName, legacyText());
     writeWholeFile(folder + settings::FileName, LegacySettings);
+}
+
+// The copy is written first: the text may already have its copy beside it, empty when the kill
+// came before the copy's one crash-safe write.
+bool textWithItsCopy(const Files& files, const Files& oldFiles, const Files&) {
+    Files withoutCopy = files;
+    const auto copy = withoutCopy.extract(KeptCopyName);
+    const std::string text = oldFiles.at(ReminderFileName);
+    return !copy.empty() && (copy.mapped().empty() || copy.mapped() == text) &&
+           withoutCopy == oldFiles;
 }
 
 const Rewrite Rewrites[] = {
@@ -205,8 +220,11 @@ const Rewrite Rewrites[] = {
          convertLegacyFileIfDue(SettingsFile(folder + settings::FileName), folder);
      },
      [] {
-         return Files{{ReminderFileName, convertedRecords()}, {settings::FileName, LegacySettings}};
-     }},
+         return Files{{ReminderFileName, convertedRecords()},
+                      {settings::FileName, LegacySettings},
+                      {KeptCopyName, legacyText()}};
+     },
+     textWithItsCopy},
 };
 
 void PrintTo(const Rewrite& rewrite, std::ostream* out) {
@@ -346,8 +364,8 @@ TEST_P(RewriteKillTest, EveryKillLeavesTheOldFilesOrTheNewOnes) {
         "scratch file that the clean-up removed\n",
         rewrite.name, kills, oldSeen, newSeen, betweenSeen, scratchRemoved);
     // Kills before the end and after it show that they were spread over the rewrite. Before the
-    // end of a rewrite that writes record by record nearly all land between its first write and
-    // its last, the time before the first being the short load.
+    // end of a rewrite that passes a state between nearly all land there: the records written
+    // one by one after a short load, the conversion's copy of the text written before its records.
     EXPECT_GT(rewrite.isBetween ? betweenSeen : oldSeen, 0) << "seed " << seed;
     EXPECT_GT(newSeen, 0) << "seed " << seed;
 }

@@ -81,4 +81,85 @@ TEST(ReadLegacyText, PairsTheLinesAndLeavesOutNamesWithoutADate) {
     }
 }
 
+TEST(IsPlainText, AllowsLineEndsTabsAndTheMarkerButNoOtherControlByte) {
+    const std::pair<int, bool> bytes[] = {
+        {0, false},  {1, false}, {8, false},  {9, true},    {10, true},  {11, false},
+        {12, false}, {13, true}, {14, false}, {25, false},  {26, true},  {27, false},
+        {31, false}, {32, true}, {126, true}, {127, false}, {128, true}, {255, true},
+    };
+    for (const auto& [byte, text] : bytes) {
+        // At the start, in the middle and at the end of a text.
+        const std::string c(1, static_cast<char>(byte));
+        for (const std::string& content : {c + "Anna\r\n", "An" + c + "na\r\n", "Anna\r\n" + c}) {
+            EXPECT_EQ(isPlainText(content), text) << "byte " << byte;
+        }
+    }
+    EXPECT_TRUE(isPlainText(""));
+}
+
+TEST(IsDateLine, TakesABareDateTextOrADateInfo) {
+    const std::pair<const char*, bool> lines[] = {
+        {"12/03/1970", true},
+        {"12/03/1970|09|Personal", true},
+        {"12/03|18|All", true},
+        {"1.3.70", true},
+        {" 1/ 3/1970", true},
+        {"2024-03-05", true},
+        {"1/1/2000 ", true},
+        {"2024\xEB\x85\x84 03\xEC\x9B\x94 05", true},
+        {"1970", false},
+        {"1970|18|All", false},
+        {"1/2/3/4", false},
+        {"9999/12/31", true},
+        {"12/03/19700", false},
+        {"Mar 12 1970", false},
+        {"12 Mar 1970", false},
+        {"/12/03/1970", false},
+        {"", false},
+        {"   ", false},
+        {"|12/03/1970", false},
+        {"VERSION:2.0", false},
+        {"DTSTART;VALUE=DATE:19700312", false},
+    };
+    for (const auto& [line, date] : lines) {
+        EXPECT_EQ(isDateLine(line), date) << line;
+    }
+}
+
+std::string pairs(int dates, int others) {
+    std::string text;
+    for (int i = 0; i < dates + others; ++i) {
+        text += "Name " + std::to_string(i) + "\r\n" + (i < dates ? "1/2/2000" : "soon") + "\r\n";
+    }
+    return text;
+}
+
+TEST(IsReminderList, NeedsThreeQuartersOfTheDateLinesToBeDates) {
+    const struct {
+        const char* what;
+        std::string text;
+        bool list;
+    } cases[] = {
+        {"every date line a date", pairs(4, 0), true},
+        {"three of four", pairs(3, 1), true},
+        {"two of three", pairs(2, 1), false},
+        {"five of seven", pairs(5, 2), false},
+        {"six of eight", pairs(6, 2), true},
+        {"one pair", pairs(1, 0), true},
+        {"one pair that is no date", pairs(0, 1), false},
+        {"no pair, only a name", "Anna\r\n", false},
+        {"nothing", "", false},
+        {"a name whose date is missing does not count", pairs(1, 0) + "Carla\r\n", true},
+        {"an iCalendar file",
+         "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//x//y//EN\r\nBEGIN:VEVENT\r\n"
+         "DTSTART;VALUE=DATE:19700312\r\nSUMMARY:Anna\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n",
+         false},
+        {"pairs out of step", "Anna\r\n12/03/1970\r\n\r\nBob\r\n1/2/2000\r\nCarla\r\n3/4/2001\r\n",
+         false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(isReminderList(readLegacyText(c.text)), c.list) << c.what;
+    }
+}
+
 }  // namespace

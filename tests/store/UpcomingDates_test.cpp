@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "store/Anniversary.h"
+#include "store/RecordBytes.h"
+#include "store/ReminderLoader.h"
 #include "store/UpcomingText.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -77,6 +80,39 @@ TEST(UpcomingDatesTest, TheTableGivesItsRowsWithoutTheEmptyOne) {
     EXPECT_EQ(reminders[0].name, "Anna");
     EXPECT_EQ(reminders[0].date, (CalendarDate{1969, 1, 16}));
     EXPECT_EQ(reminders[1].category, "Work");
+}
+
+// Years of five digits cannot be printed as dates; the calendar ends with 9999.
+TEST(UpcomingDatesTest, NoOccurrenceAfterTheLastDayOf9999) {
+    const std::vector<ReminderDate> reminders{
+        {"New Year", {2000, 1, 1}, "All"},
+        {"Last day", {1999, 12, 31}, "All"},
+        {"Today", {1999, 12, 30}, "All"},
+    };
+    using Names = std::vector<std::string>;
+    EXPECT_EQ(namesOf(upcomingDates(reminders, {9999, 12, 30}, 0, 366)),
+              (Names{"Today", "Last day"}));
+    EXPECT_EQ(namesOf(upcomingDates(reminders, {9999, 12, 31}, 0, 7)), Names{"Last day"});
+    EXPECT_EQ(namesOf(upcomingDates(reminders, {9998, 12, 31}, 0, 1)),
+              (Names{"Last day", "New Year"}));
+}
+
+// A damaged record's fields may hold NUL bytes within their lengths.
+TEST(UpcomingDatesTest, ReadNamesAndCategoriesEndAtTheirFirstNul) {
+    TempDir folder;
+    using namespace std::string_literals;
+    writeWholeFile(folder.file(ReminderFileName),
+                   recordBytes("Anna\0\0\0x"s, "12/03/1970|18|All\0\0\0"s) +
+                       recordBytes("\0Bob"s, "12/03/1970|18|Wo\0rk"s) +
+                       recordBytes("Carla"s, "12/03/1970|18|Personal"s));
+    const std::vector<ReminderDate> reminders = readReminderDates(folder.path());
+    ASSERT_EQ(reminders.size(), 3u);
+    const std::pair<const char*, const char*> expected[] = {
+        {"Anna", "All"}, {"", "Wo"}, {"Carla", "Personal"}};
+    for (std::size_t i = 0; i < reminders.size(); ++i) {
+        EXPECT_EQ(reminders[i].name, expected[i].first) << i;
+        EXPECT_EQ(reminders[i].category, expected[i].second) << i;
+    }
 }
 
 }  // namespace

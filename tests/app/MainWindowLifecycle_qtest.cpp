@@ -68,11 +68,11 @@ private slots:
         QCOMPARE(boxes.size(), size_t(1));
         QCOMPARE(boxes.front().kind, MessageKind::Plain);
         QVERIFY(!boxes.front().topLeft);
-        QCOMPARE(boxes.front().text,
-                 "Database was converted to new format\r\r"
-                 "The old list was kept as \"" +
-                     folder.file("Tervalo.DAT.txt") +
-                     "\".\r\r1 name without a date was left out:\rCarla");
+        std::string expected =
+            "Database was converted to new format\r\rThe old list was kept as \"";
+        expected += folder.file("Tervalo.DAT.txt");
+        expected += "\".\r\r1 name without a date was left out:\rCarla";
+        QCOMPARE(boxes.front().text, expected);
         QCOMPARE(
             readWholeFile(folder.file("Tervalo.DAT")),
             reminderFileBytes({{"Anna", "12/03/1970|18|All"}, {"Bob", "02/01/1985|09|Personal"}}));
@@ -89,9 +89,12 @@ private slots:
         const auto& boxes = folder.platform.messages.shown;
         QVERIFY(!boxes.empty());
         QCOMPARE(boxes.front().kind, MessageKind::Warning);
-        QCOMPARE(boxes.front().text, "\"" + folder.file("Tervalo.DAT") +
-                                         "\" is a text but no reminder list of an older "
-                                         "release: it was not converted and was left untouched.");
+        std::string expected = "\"";
+        expected += folder.file("Tervalo.DAT");
+        expected +=
+            "\" is a text but no reminder list of an older release: it was not converted "
+            "and was left untouched.";
+        QCOMPARE(boxes.front().text, expected);
         QCOMPARE(readWholeFile(folder.file("Tervalo.DAT")), calendar);
         QVERIFY(!fileExists(folder.file("Tervalo.DAT.txt")));
         QVERIFY(folder.settingsText().find("SubVersion") == std::string::npos);

@@ -2,7 +2,7 @@
 // every pair it keeps has a date line
 // that is not blank, every name it lists is not blank; the kept pairs, written out again as line
 // pairs with either line end, read back the same; and their records hold each name cut to its
-// field.
+// field and are never taken for text, so never converted again.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -63,6 +63,7 @@ void requireSamePairs(const LegacyText& read, const LegacyText& again) {
 void requireNamesInRecords(const LegacyText& read) {
     const std::string records = legacyRecords(read);
     require(records.size() == read.reminders.size() * RecordSize);
+    require(records.empty() || !isPlainText(records));
     RecordBuffer buffer;
     for (std::size_t i = 0; i < read.reminders.size(); ++i) {
         std::copy_n(records.begin() + static_cast<long>(i * RecordSize), RecordSize,

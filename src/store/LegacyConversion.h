@@ -11,7 +11,7 @@
 // version that ran last; below 2 (or missing) the file may still be text.
 
 enum class LegacyOutcome {
-    // No file, no conversion due, or a file that is no text (records, damaged or not).
+    // No file, no conversion due, an empty file, or one that is no text (records, damaged or not).
     NothingDone,
     Converted,
     // A text that is no reminder list: converting it would write records that cannot load.

@@ -143,7 +143,7 @@ void ReminderFile::write(const RecordBuffer& buffer) {
         }
         done += static_cast<std::size_t>(written);
     }
-    if (::fdatasync(m_fd) != 0) {
+    if (fileSystemCalls().fsync(m_fd) != 0) {
         failFileOperation("write", m_path, errno);
     }
     // Our own write changes size and time: the file stays the one we know.

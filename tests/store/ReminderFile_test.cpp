@@ -86,6 +86,13 @@ TEST_F(ReminderFileTest, FailingWriteRaisesFileErrorNamingTheFile) {
     EXPECT_EQ(readWholeFile(m_path), m_first);
 }
 
+TEST_F(ReminderFileTest, AWriteThatDoesNotReachTheDiskFails) {
+    writeWholeFile(m_path, m_first);
+    FailingFileStep failure(FileStep::Fsync, "Tervalo.DAT");
+    m_file.open(m_path);
+    EXPECT_THROW(m_file.write(recordBuffer(m_second)), FileError);
+}
+
 // Makes every open for writing fail with one system error, for as long as the object lives; opens
 // for reading go through.
 class RefusedOpenForWriting {

@@ -96,7 +96,9 @@ TEST(CategoryMoveNames, TheLastRowIsMovedAndEveryNameKeepsItsStoredBytes) {
     const std::string other = recordBytes("Other", "01/01/2001|01|Work");
     TempDir dir;
     const std::string path = dir.file(ReminderFileName);
+    const std::string shortWindows1252 = "J\xFCrgen";  // would fit as UTF-8, yet keeps its bytes
     writeWholeFile(path, other + recordBytes(windows1252, "12/03/1970|09|Club") +
+                             recordBytes(shortWindows1252, "03/03/1933|03|Club") +
                              recordBytes(utf8, "02/01/1985|02|Club"));
     ReminderFile file;
     ReminderTable table;
@@ -106,8 +108,9 @@ TEST(CategoryMoveNames, TheLastRowIsMovedAndEveryNameKeepsItsStoredBytes) {
     file.close();
 
     EXPECT_EQ(readWholeFile(path), other + recordBytes(windows1252, "12/03/1970|09|All") +
+                                       recordBytes(shortWindows1252, "03/03/1933|03|All") +
                                        recordBytes(utf8, "02/01/1985|02|All"));
-    EXPECT_EQ(table.cell(ReminderTable::Category, 3), "All");
+    EXPECT_EQ(table.cell(ReminderTable::Category, 4), "All");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Adding, editing and deleting reminders from the main window, checked against the reminder
 // file byte for byte.
 #include <QComboBox>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QToolButton>
 #include <QtTest>
@@ -397,6 +398,32 @@ private slots:
         const auto& shown = folder.platform.messages.shown;
         QVERIFY(std::any_of(shown.begin(), shown.end(),
                             [&](const MessageRequest& box) { return box.text == message; }));
+    }
+
+    // The import writes the file on its own; the reload after it makes that the list we know.
+    void editingRightAfterAnImportIsWritten() {
+        ProgramFolder folder;
+        folder.writeReminders(ThreeReminders);
+        writeWholeFile(folder.file("friends.vcf"),
+                       "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Dora\r\nBDAY:1990-12-24\r\n"
+                       "END:VCARD\r\n");
+        folder.start();
+        folder.platform.modal.steps.push_back([&folder](QDialog& shown) {
+            static_cast<QFileDialog&>(shown).selectFile(
+                QString::fromStdString(folder.file("friends.vcf")));
+            return int(QDialog::Accepted);
+        });
+        Form1->Importcontacts1->trigger();
+        QCOMPARE(Form1->table().rowCount(), 5);
+        folder.platform.messages.shown.clear();
+
+        runCommand(folder, ListCommand::Edit);
+
+        QVERIFY(folder.platform.messages.shown.empty());
+        const std::string content = readWholeFile(folder.file("Tervalo.DAT"));
+        QCOMPARE(content.size(), 4 * RecordSize);
+        QCOMPARE(content.substr(RecordSize, RecordSize),
+                 recordBytes(FixtureReminder{"Emil", "24/12/1990|03|All"}));
     }
 
     void aFailedWriteLeavesTheTableAsTheFile_data() {

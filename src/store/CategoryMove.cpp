@@ -28,11 +28,12 @@ void moveCategoryToAll(ReminderTable& table, ReminderFile& file, const std::stri
         if (table.cell(ReminderTable::Category, row) != category) {
             continue;
         }
-        table.setCell(ReminderTable::Category, row, AllCategories);
         const std::string dateInfo =
             joinDateInfo(table.cell(ReminderTable::DateText, row),
                          table.cell(ReminderTable::ColourIndex, row), AllCategories);
-        writeReminder(file, strToInt(table.cell(ReminderTable::RecordNumber, row)),
-                      table.cell(ReminderTable::Name, row), dateInfo);
+        // The name as stored: a name the row shows converted from older bytes keeps them.
+        rewriteReminder(file, strToInt(table.cell(ReminderTable::RecordNumber, row)),
+                        table.cell(ReminderTable::Name, row), dateInfo);
+        table.setCell(ReminderTable::Category, row, AllCategories);
     }
 }

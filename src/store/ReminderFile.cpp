@@ -4,16 +4,22 @@
 #include <cerrno>
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/Errors.h"
 #include "platform/FileSystemCalls.h"
+#include "store/ReminderListErrors.h"
 
 namespace {
 
 off_t recordOffset(long recordNumber) {
     return static_cast<off_t>(recordNumber) * RecordSize;
+}
+
+// The refusals of an open for writing after which the file may still be read: no permission,
+// a read-only file system, an immutable file.
+bool refusesOnlyWriting(int systemError) {
+    return systemError == EACCES || systemError == EROFS || systemError == EPERM;
 }
 
 }  // namespace
@@ -37,13 +43,35 @@ void ReminderFile::createEmpty(const std::string& path) {
 
 void ReminderFile::open(const std::string& path) {
     close();
-    const int fd = fileSystemCalls().open(path.c_str(), O_RDWR | O_CLOEXEC, 0);
+    m_path = path;
+    auto& calls = fileSystemCalls();
+    int fd = calls.open(path.c_str(), O_RDWR | O_CLOEXEC, 0);
+    const bool writingRefused = fd < 0 && refusesOnlyWriting(errno);
+    if (writingRefused) {
+        fd = calls.open(path.c_str(), O_RDONLY | O_CLOEXEC, 0);
+    }
     if (fd < 0) {
         failFileOperation("open", path, errno);
     }
     m_fd = fd;
     m_position = 0;
-    m_path = path;
+    const OpenFileStatus status = openFileStatus(fd, path);
+    // Permission bits that allow nobody to write count for every user, also for one whom the
+    // system would let write anyway.
+    m_readOnly = writingRefused || !status.hasWriteBit;
+    m_knownState = status.identity;
+}
+
+void ReminderFile::checkWritable() const {
+    if (!isOpen()) {
+        failFileOperation("write", m_path, EBADF);
+    }
+    if (m_readOnly) {
+        throw ReminderListReadOnly(m_path);
+    }
+    if (fileIdentityAt(m_path) != m_knownState) {
+        throw ReminderListChangedOnDisk(m_path);
+    }
 }
 
 void ReminderFile::close() {
@@ -59,11 +87,8 @@ void ReminderFile::close() {
 }
 
 long ReminderFile::sizeInRecords() const {
-    struct stat status {};
-    if (::fstat(m_fd, &status) != 0) {
-        failFileOperation("read", m_path, errno);
-    }
-    return static_cast<long>(status.st_size / static_cast<off_t>(RecordSize));
+    const std::int64_t size = openFileStatus(m_fd, m_path).identity.size;
+    return static_cast<long>(size / static_cast<std::int64_t>(RecordSize));
 }
 
 void ReminderFile::seek(long recordNumber) {
@@ -102,6 +127,7 @@ void ReminderFile::readWhole(unsigned char* into, long count) {
 }
 
 void ReminderFile::write(const RecordBuffer& buffer) {
+    checkWritable();
     if (::lseek(m_fd, recordOffset(m_position), SEEK_SET) < 0) {
         failFileOperation("write", m_path, errno);
     }
@@ -117,8 +143,10 @@ void ReminderFile::write(const RecordBuffer& buffer) {
         }
         done += static_cast<std::size_t>(written);
     }
-    if (::fdatasync(m_fd) != 0) {
+    if (fileSystemCalls().fsync(m_fd) != 0) {
         failFileOperation("write", m_path, errno);
     }
+    // Our own write changes size and time: the file stays the one we know.
+    m_knownState = openFileStatus(m_fd, m_path).identity;
     ++m_position;
 }

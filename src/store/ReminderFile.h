@@ -3,9 +3,15 @@
 #include <string>
 #include <vector>
 
+#include "platform/FileIdentity.h"
 #include "store/ReminderRecord.h"
 
 // The reminder file opened as a file of 82-byte records. All failures throw FileError.
+//
+// A file the user may not write is opened for reading only, and every write to it is refused.
+// The file's state (which file, size, modification time) is kept from the open and from each of
+// our own writes; a write first checks that the file is still in that state, so that a record
+// number of the loaded list never lands in a file that another program has changed since.
 class ReminderFile {
 public:
     ReminderFile() = default;
@@ -16,12 +22,20 @@ public:
     // Creates an empty file (truncating an existing one) and closes it again.
     static void createEmpty(const std::string& path);
 
-    // Opens for reading and writing at record 0; closes first when already open.
+    // Opens for reading and writing at record 0; closes first when already open. A file that
+    // the system will not open for writing (no permission, a read-only file system), or whose
+    // permission bits allow no writing at all, is opened read-only.
     void open(const std::string& path);
     // Closes when open; nothing when closed.
     void close();
     bool isOpen() const { return m_fd >= 0; }
     const std::string& path() const { return m_path; }
+    // Whether the open file may only be read.
+    bool isReadOnly() const { return m_readOnly; }
+    // Throws ReminderListReadOnly for a read-only file and ReminderListChangedOnDisk when the file
+    // at the path is no longer the one opened or last written by us. A closed file fails with
+    // FileError.
+    void checkWritable() const;
 
     // The size in whole records; an incomplete tail is not counted.
     long sizeInRecords() const;
@@ -34,6 +48,7 @@ public:
     // on by count. A record that is not there whole fails the read.
     std::vector<unsigned char> readBlock(long count);
     // Writes buffer at the position and moves on by one; the data reaches the disk before return.
+    // Checks first as checkWritable does.
     void write(const RecordBuffer& buffer);
 
 private:
@@ -43,4 +58,6 @@ private:
     int m_fd = -1;
     long m_position = 0;
     std::string m_path;
+    bool m_readOnly = false;
+    FileIdentity m_knownState;
 };

@@ -142,8 +142,10 @@ void rewriteReminder(ReminderFile& file, long recordNumber, const std::string& n
 }
 
 void deleteReminderRecord(ReminderFile& file, const std::string& dataDir, long recordNumber) {
+    file.checkWritable();
     const std::string path = dataDir + ReminderFileName;
-    file.open(path);
+    // The open file is the one at the path, as the check found: its records are the list's.
+    file.seek(0);
     const std::string content = contentWithout(file, recordNumber);
     file.close();
     replaceFileWith(path, dataDir + BackupFileName, content);

@@ -35,7 +35,9 @@ void fillDateKeys(ReminderTable& table, int row);
 // The same from a date already parsed.
 void fillDateKeys(ReminderTable& table, int row, const CalendarDate& date);
 
-// Writes one reminder as record n of the open file (the one way a record is written).
+// Writes one reminder as record n of the open file (the one way a record is written). Every write
+// is refused before anything changes when the file may not be written or is no longer the one
+// loaded (ReminderListReadOnly, ReminderListChangedOnDisk).
 void writeReminder(ReminderFile& file, long recordNumber, const std::string& name,
                    const std::string& dateInfo);
 
@@ -46,7 +48,9 @@ void rewriteReminder(ReminderFile& file, long recordNumber, const std::string& n
                      const std::string& dateInfo);
 
 // Rewrites the reminder file without record n, crash-safely through "Tervalo.BAK"; the open file
-// is closed. On failure the reminder file holds all its old records.
+// is closed. On failure the reminder file holds all its old records. Refused before anything
+// changes when the file may not be written or is no longer the one loaded (as
+// ReminderFile::checkWritable).
 void deleteReminderRecord(ReminderFile& file, const std::string& dataDir, long recordNumber);
 
 // Removes the scratch files of deletions in dataDir that a kill or a power cut stopped. Only while

@@ -208,6 +208,7 @@ const Rewrite Rewrites[] = {
     {"Deletion", prepareFiles,
      [](const std::string& folder) {
          ReminderFile file;
+         file.open(folder + ReminderFileName);
          deleteReminderRecord(file, folder, 2'000);
      }},
     {"CategoryMove", prepareCategoryFiles, moveDeletedCategory,

@@ -1,11 +1,14 @@
 #include "store/CategoryMove.h"
 
+#include <filesystem>
+
 #include <gtest/gtest.h>
 
 #include "platform/Errors.h"
 #include "store/FailingFileStep.h"
 #include "store/RecordBytes.h"
 #include "store/ReminderFile.h"
+#include "store/ReminderListErrors.h"
 #include "store/ReminderLoader.h"
 #include "store/ReminderTable.h"
 #include "support/TempDir.h"
@@ -60,14 +63,54 @@ TEST_F(CategoryMoveTest, RewritesTheShownRecordsInPlace) {
     EXPECT_EQ(m_table.cell(ReminderTable::Category, 3), "work");
 }
 
-TEST_F(CategoryMoveTest, AFailingWriteStopsAtItsRow) {
+TEST_F(CategoryMoveTest, AFailingWriteStopsAtItsRowWhichKeepsItsCategory) {
     FailingFileStep failing(FileStep::Write, ReminderFileName);
     m_file.open(m_path);
     EXPECT_THROW(moveCategoryToAll(m_table, m_file, "Work"), FileError);
     m_file.close();
-    EXPECT_EQ(m_table.cell(ReminderTable::Category, 1), "All");
+    EXPECT_EQ(m_table.cell(ReminderTable::Category, 1), "Work");
     EXPECT_EQ(m_table.cell(ReminderTable::Category, 2), "Work");
     EXPECT_EQ(readWholeFile(m_path), m_records);
+}
+
+TEST_F(CategoryMoveTest, AListThatCannotTakeTheChangeIsLeftAlone) {
+    m_file.open(m_path);
+    const std::string replaced = recordBytes("Other", "05/05/2005|05|Work");
+    writeWholeFile(m_path + ".new", replaced);
+    std::filesystem::rename(m_path + ".new", m_path);
+    EXPECT_THROW(moveCategoryToAll(m_table, m_file, "Work"), ReminderListChangedOnDisk);
+    EXPECT_EQ(readWholeFile(m_path), replaced);
+
+    std::filesystem::permissions(m_path, std::filesystem::perms::owner_read);
+    m_file.open(m_path);
+    EXPECT_THROW(moveCategoryToAll(m_table, m_file, "Work"), ReminderListReadOnly);
+    EXPECT_EQ(readWholeFile(m_path), replaced);
+    EXPECT_EQ(m_table.cell(ReminderTable::Category, 1), "Work");
+}
+
+// Names as older writers left them; the last row of the table holds one, and the move must reach
+// it.
+TEST(CategoryMoveNames, TheLastRowIsMovedAndEveryNameKeepsItsStoredBytes) {
+    const std::string windows1252 = std::string(30, '\xFC') + std::string(20, 'x');  // 80 in UTF-8
+    const std::string utf8 = "J\xC3\xBCrgen";
+    const std::string other = recordBytes("Other", "01/01/2001|01|Work");
+    TempDir dir;
+    const std::string path = dir.file(ReminderFileName);
+    const std::string shortWindows1252 = "J\xFCrgen";  // would fit as UTF-8, yet keeps its bytes
+    writeWholeFile(path, other + recordBytes(windows1252, "12/03/1970|09|Club") +
+                             recordBytes(shortWindows1252, "03/03/1933|03|Club") +
+                             recordBytes(utf8, "02/01/1985|02|Club"));
+    ReminderFile file;
+    ReminderTable table;
+    loadReminders(file, dir.path(), AllCategories, table, {});
+
+    moveCategoryToAll(table, file, "Club");
+    file.close();
+
+    EXPECT_EQ(readWholeFile(path), other + recordBytes(windows1252, "12/03/1970|09|All") +
+                                       recordBytes(shortWindows1252, "03/03/1933|03|All") +
+                                       recordBytes(utf8, "02/01/1985|02|All"));
+    EXPECT_EQ(table.cell(ReminderTable::Category, 4), "All");
 }
 
 }  // namespace

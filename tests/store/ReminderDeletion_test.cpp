@@ -43,11 +43,13 @@ TEST_F(ReminderDeletionTest, DeletingTheFirstOfThreeKeepsTheOthersInOrder) {
 
 TEST_F(ReminderDeletionTest, DropsAnIncompleteTailAndCanEmptyTheFile) {
     writeWholeFile(dataFile(), m_three + "tail");
+    m_file.open(dataFile());
     deleteReminderRecord(m_file, m_dir.path(), 2);
     EXPECT_EQ(readWholeFile(dataFile()), withoutRecord(m_three, 2));
 
     const std::string one = numberedRecords(1);
     writeWholeFile(dataFile(), one);
+    m_file.open(dataFile());
     deleteReminderRecord(m_file, m_dir.path(), 0);
     EXPECT_TRUE(fileExists(dataFile()));
     EXPECT_EQ(readWholeFile(dataFile()), "");
@@ -65,7 +67,12 @@ TEST_P(DeletionFailureTest, LeavesTheReminderFileWholeAndRaises) {
     writeWholeFile(dataFile(), m_three);
     {
         FailingFileStep failure(GetParam().step, GetParam().fileName);
-        EXPECT_THROW(deleteReminderRecord(m_file, m_dir.path(), 1), FileError);
+        EXPECT_THROW(
+            {
+                m_file.open(dataFile());
+                deleteReminderRecord(m_file, m_dir.path(), 1);
+            },
+            FileError);
     }
     EXPECT_EQ(readWholeFile(dataFile()), m_three);
     EXPECT_EQ(filesIn(m_dir.path()), std::vector<std::string>{ReminderFileName});

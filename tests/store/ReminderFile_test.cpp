@@ -1,10 +1,18 @@
 #include "store/ReminderFile.h"
 
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <optional>
+
+#include <fcntl.h>
 #include <gtest/gtest.h>
 
 #include "platform/Errors.h"
+#include "platform/FileSystemCalls.h"
 #include "store/FailingFileStep.h"
 #include "store/RecordBytes.h"
+#include "store/ReminderListErrors.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -77,5 +85,188 @@ TEST_F(ReminderFileTest, FailingWriteRaisesFileErrorNamingTheFile) {
     }
     EXPECT_EQ(readWholeFile(m_path), m_first);
 }
+
+TEST_F(ReminderFileTest, AWriteThatDoesNotReachTheDiskFails) {
+    writeWholeFile(m_path, m_first);
+    FailingFileStep failure(FileStep::Fsync, "Tervalo.DAT");
+    m_file.open(m_path);
+    EXPECT_THROW(m_file.write(recordBuffer(m_second)), FileError);
+}
+
+// Makes every open for writing fail with one system error, for as long as the object lives; opens
+// for reading go through.
+class RefusedOpenForWriting {
+public:
+    explicit RefusedOpenForWriting(int systemError) : m_saved(fileSystemCalls()) {
+        error() = systemError;
+        FileSystemCalls calls = m_saved;
+        calls.open = [](const char* path, int flags, mode_t mode) {
+            if ((flags & O_ACCMODE) != O_RDONLY) {
+                errno = error();
+                return -1;
+            }
+            return ::open(path, flags, mode);
+        };
+        fileSystemCalls() = calls;
+    }
+    ~RefusedOpenForWriting() { fileSystemCalls() = m_saved; }
+    RefusedOpenForWriting(const RefusedOpenForWriting&) = delete;
+    RefusedOpenForWriting& operator=(const RefusedOpenForWriting&) = delete;
+
+private:
+    static int& error() {
+        static int value = 0;
+        return value;
+    }
+    FileSystemCalls m_saved;
+};
+
+enum class OpenOutcome { Writable, ReadOnly, Fails };
+
+struct ReadOnlyCase {
+    const char* name;
+    std::filesystem::perms mode;
+    int refusal;  // the error of an open for writing; 0 when the system allows it
+    OpenOutcome outcome;
+};
+
+class ReadOnlyDecisionTest : public ReminderFileTest,
+                             public testing::WithParamInterface<ReadOnlyCase> {};
+
+// The permission bits are checked by the program itself, so the cases hold for root as well.
+TEST_P(ReadOnlyDecisionTest, OpensReadOnlyOnlyWhenWritingIsRefused) {
+    const ReadOnlyCase& given = GetParam();
+    writeWholeFile(m_path, m_first);
+    std::filesystem::permissions(m_path, given.mode);
+    std::optional<RefusedOpenForWriting> refusal;
+    if (given.refusal != 0) {
+        refusal.emplace(given.refusal);
+    }
+    if (given.outcome == OpenOutcome::Fails) {
+        EXPECT_THROW(m_file.open(m_path), FileError);
+        return;
+    }
+    m_file.open(m_path);
+    refusal.reset();
+    RecordBuffer buffer;
+    m_file.read(buffer);
+    EXPECT_EQ(std::string(buffer.begin(), buffer.end()), m_first);
+    EXPECT_EQ(m_file.isReadOnly(), given.outcome == OpenOutcome::ReadOnly);
+    m_file.seek(1);
+    if (given.outcome == OpenOutcome::ReadOnly) {
+        try {
+            m_file.write(recordBuffer(m_second));
+            FAIL() << "written";
+        } catch (const ReminderListReadOnly& error) {
+            EXPECT_EQ(std::string(error.what()), "The reminder list \"" + m_path +
+                                                     "\" is read-only; changes cannot be saved.");
+        }
+        EXPECT_EQ(readWholeFile(m_path), m_first);
+    } else {
+        m_file.write(recordBuffer(m_second));
+        EXPECT_EQ(readWholeFile(m_path), m_first + m_second);
+    }
+}
+
+using std::filesystem::perms;
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ReadOnlyDecisionTest,
+    testing::Values(ReadOnlyCase{"OwnerMayWrite", perms::owner_read | perms::owner_write, 0,
+                                 OpenOutcome::Writable},
+                    ReadOnlyCase{"NoWriteBit",
+                                 perms::owner_read | perms::group_read | perms::others_read, 0,
+                                 OpenOutcome::ReadOnly},
+                    ReadOnlyCase{"PermissionDenied", perms::owner_read | perms::owner_write, EACCES,
+                                 OpenOutcome::ReadOnly},
+                    ReadOnlyCase{"ReadOnlyFileSystem", perms::owner_read | perms::owner_write,
+                                 EROFS, OpenOutcome::ReadOnly},
+                    ReadOnlyCase{"ImmutableFile", perms::owner_read | perms::owner_write, EPERM,
+                                 OpenOutcome::ReadOnly},
+                    ReadOnlyCase{"AnyOtherError", perms::owner_read | perms::owner_write, EIO,
+                                 OpenOutcome::Fails}),
+    [](const testing::TestParamInfo<ReadOnlyCase>& info) { return info.param.name; });
+
+// What another program does to the file after it was opened. The time of the last change is put
+// back where the change would move it, so that each case changes one thing only.
+struct ChangeCase {
+    const char* name;
+    std::function<void(const std::string& path)> change;
+    bool changed;
+};
+
+void keepingTheTime(const std::string& path, const std::function<void()>& change) {
+    const auto time = std::filesystem::last_write_time(path);
+    change();
+    std::filesystem::last_write_time(path, time);
+}
+
+const std::string Unchanged = recordBytes("First", "01/01/2000|01|All");
+const std::string Other = recordBytes("Other", "03/03/2003|03|All");
+
+class ChangedOnDiskTest : public ReminderFileTest,
+                          public testing::WithParamInterface<ChangeCase> {};
+
+TEST_P(ChangedOnDiskTest, AWriteChecksTheFileIsStillTheOneOpened) {
+    writeWholeFile(m_path, Unchanged);
+    m_file.open(m_path);
+    GetParam().change(m_path);
+    const bool existed = fileExists(m_path);
+    const std::string before = existed ? readWholeFile(m_path) : std::string();
+    m_file.seek(0);
+    if (GetParam().changed) {
+        EXPECT_THROW(m_file.write(recordBuffer(m_second)), ReminderListChangedOnDisk);
+        EXPECT_EQ(fileExists(m_path), existed);
+        EXPECT_EQ(existed ? readWholeFile(m_path) : std::string(), before);
+    } else {
+        // Our own writes keep the file the one we know.
+        m_file.write(recordBuffer(m_second));
+        m_file.write(recordBuffer(m_first));
+        EXPECT_EQ(readWholeFile(m_path), m_second + m_first);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ChangedOnDiskTest,
+    testing::Values(
+        ChangeCase{"Unchanged", [](const std::string&) {}, false},
+        ChangeCase{"Replaced",
+                   [](const std::string& path) {
+                       writeWholeFile(path + ".new", Other + Other);
+                       std::filesystem::rename(path + ".new", path);
+                   },
+                   true},
+        ChangeCase{"Deleted", [](const std::string& path) { std::filesystem::remove(path); }, true},
+        ChangeCase{"OtherFileOnlySameSizeAndTime",
+                   [](const std::string& path) {
+                       writeWholeFile(path + ".new", Unchanged);
+                       std::filesystem::last_write_time(path + ".new",
+                                                        std::filesystem::last_write_time(path));
+                       std::filesystem::rename(path + ".new", path);
+                   },
+                   true},
+        ChangeCase{"SizeOnlyTruncated",
+                   [](const std::string& path) {
+                       keepingTheTime(path, [&] { std::filesystem::resize_file(path, 40); });
+                   },
+                   true},
+        ChangeCase{"SizeOnlyGrown",
+                   [](const std::string& path) {
+                       keepingTheTime(path, [&] { writeWholeFile(path, Unchanged + Other); });
+                   },
+                   true},
+        ChangeCase{"TimeOnlyBySeconds",
+                   [](const std::string& path) {
+                       std::filesystem::last_write_time(
+                           path, std::filesystem::last_write_time(path) + std::chrono::seconds(2));
+                   },
+                   true},
+        ChangeCase{"TimeOnlyByANanosecond",
+                   [](const std::string& path) {
+                       std::filesystem::last_write_time(
+                           path,
+                           std::filesystem::last_write_time(path) + std::chrono::nanoseconds(1));
+                   },
+                   true}),
+    [](const testing::TestParamInfo<ChangeCase>& info) { return info.param.name; });
 
 }  // namespace

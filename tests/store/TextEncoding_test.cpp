@@ -1,5 +1,7 @@
 #include "store/TextEncoding.h"
 
+#include <iconv.h>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -68,6 +70,33 @@ TEST(Windows1252ToUtf8, MapsEveryRangeOfTheCodePage) {
     // The undefined bytes keep their number as a C1 control.
     EXPECT_EQ(windows1252ToUtf8("\x81\x8D\x8F\x90\x9D"),
               "\xC2\x81\xC2\x8D\xC2\x8F\xC2\x90\xC2\x9D");
+}
+
+// The system's own table of the code page is the reference for every defined byte.
+TEST(Windows1252ToUtf8, AgreesWithTheSystemCodePageOnEveryDefinedByte) {
+    iconv_t converter = ::iconv_open("UTF-8", "CP1252");
+    if (converter == reinterpret_cast<iconv_t>(-1)) {
+        GTEST_SKIP() << "the system has no CP1252 table";
+    }
+    const std::string undefined = "\x81\x8D\x8F\x90\x9D";
+    for (int value = 1; value < 256; ++value) {
+        const char byte = static_cast<char>(value);
+        if (undefined.find(byte) != std::string::npos) {
+            continue;
+        }
+        char in[1] = {byte};
+        char out[8] = {};
+        char* inPointer = in;
+        char* outPointer = out;
+        std::size_t inLeft = 1;
+        std::size_t outLeft = sizeof out;
+        ASSERT_NE(::iconv(converter, &inPointer, &inLeft, &outPointer, &outLeft),
+                  static_cast<std::size_t>(-1))
+            << value;
+        EXPECT_EQ(windows1252ToUtf8(std::string(1, byte)), std::string(out, sizeof out - outLeft))
+            << "byte " << value;
+    }
+    ::iconv_close(converter);
 }
 
 TEST(Windows1252ToUtf8, EveryByteGivesValidUtf8) {

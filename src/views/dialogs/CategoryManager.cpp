@@ -9,6 +9,7 @@
 #include "platform/desktop/DesktopServices.h"
 #include "settings/CategoryKeys.h"
 #include "store/CategoryMove.h"
+#include "store/ReminderFile.h"
 #include "views/dialogs/TForm2.h"
 #include "views/dialogs/logic/CategoryNames.h"
 #include "views/main/ComboBoxItems.h"
@@ -37,12 +38,14 @@ void removeItem(QComboBox* list, int index) {
 }  // namespace
 
 CategoryManager::CategoryManager(SettingsFile& settings, ReminderTable& table, ReminderFile& file,
-                                 const CategoryLists& lists, std::function<void()> tableChanged)
+                                 const CategoryLists& lists, std::function<void()> tableChanged,
+                                 ReminderListChange changeList)
     : m_settings(settings),
       m_table(table),
       m_file(file),
       m_lists(lists),
-      m_tableChanged(std::move(tableChanged)) {}
+      m_tableChanged(std::move(tableChanged)),
+      m_changeList(std::move(changeList)) {}
 
 void CategoryManager::addCategory(TForm2& prompt) {
     // "ok" and the prompt's close box both count.
@@ -90,6 +93,10 @@ void CategoryManager::deleteSelectedCategory(QAbstractButton& deleteButton) {
         return;
     }
     if (categoryInUse(m_table, selected)) {
+        // A list that cannot take the change is refused before the question.
+        if (!m_changeList([this] { m_file.checkWritable(); })) {
+            return;
+        }
         const MessageButton answer =
             messageBoxes().show({MessageKind::Confirmation,
                                  CategoryInUseQuestion,
@@ -98,11 +105,8 @@ void CategoryManager::deleteSelectedCategory(QAbstractButton& deleteButton) {
         if (answer != MessageButton::Ok) {
             return;
         }
-        try {
-            moveCategoryToAll(m_table, m_file, selected);
-        } catch (...) {
-            m_tableChanged();  // the rows moved before the failure stay moved
-            throw;
+        if (!m_changeList([&] { moveCategoryToAll(m_table, m_file, selected); })) {
+            return;
         }
         m_tableChanged();
     }

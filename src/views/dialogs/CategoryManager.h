@@ -19,13 +19,19 @@ struct CategoryLists {
     QComboBox* options = nullptr;
 };
 
+// Runs a change of the reminder file; when it is refused or fails, tells the user, shows the
+// file's state in the table again where needed, and returns false.
+using ReminderListChange = std::function<bool(const std::function<void()>& change)>;
+
 // Adding and deleting user categories: the settings, the three lists, and for a deletion the
 // shown reminders of the category with their records.
 class CategoryManager {
 public:
-    // tableChanged redisplays the table after a deletion changed rows of it.
+    // tableChanged redisplays the table after a deletion changed rows of it; changeList runs the
+    // rewrite of their records.
     CategoryManager(SettingsFile& settings, ReminderTable& table, ReminderFile& file,
-                    const CategoryLists& lists, std::function<void()> tableChanged);
+                    const CategoryLists& lists, std::function<void()> tableChanged,
+                    ReminderListChange changeList);
 
     // Asks for a name in the text prompt and adds it as a user category, unless it is blank
     // (ignored) or refused with a message (a duplicate, a "|", too long for a record).
@@ -33,7 +39,8 @@ public:
 
     // Deletes the category selected in the options dialog's list, after asking when shown
     // reminders carry it; those then move to "All". Ends with "All" selected and deleteButton
-    // disabled.
+    // disabled. When their records cannot be rewritten (a read-only list, a list changed on
+    // disk, a failed write) the category stays.
     void deleteSelectedCategory(QAbstractButton& deleteButton);
 
     // Enables deleteButton for a selected user category, disables it for "All" and "Personal".
@@ -48,6 +55,7 @@ private:
     ReminderFile& m_file;
     CategoryLists m_lists;
     std::function<void()> m_tableChanged;
+    ReminderListChange m_changeList;
 };
 
 inline constexpr const char* NewCategoryCaption = "   new category type ...";

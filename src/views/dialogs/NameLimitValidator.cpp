@@ -61,23 +61,24 @@ void NameLimitValidator::allowUpTo(const QString& text) {
     const TextSize size = sizeOf(text);
     m_allowedCharacters = std::max(m_maxCharacters, size.characters);
     m_allowedBytes = std::max(m_maxBytes, size.bytes);
+    m_storedName = text;
 }
 
 QValidator::State NameLimitValidator::validate(QString& input, int& position) const {
     const TextSize size = sizeOf(input);
-    if (size.characters <= m_allowedCharacters && size.bytes <= m_allowedBytes) {
-        return Acceptable;
+    if (size.characters > m_allowedCharacters || size.bytes > m_allowedBytes) {
+        // What stands after the cursor was there before; what was put in ends at the cursor.
+        const QString after = input.mid(position);
+        const TextSize afterSize = sizeOf(after);
+        const TextSize room{m_allowedCharacters - afterSize.characters,
+                            m_allowedBytes - afterSize.bytes};
+        if (room.characters < 0 || room.bytes < 0) {
+            return Invalid;
+        }
+        const QString before = input.left(position);
+        position = unitsThatFit(before, room);
+        input = before.left(position) + after;
     }
-    // What stands after the cursor was there before; what was put in ends at the cursor.
-    const QString after = input.mid(position);
-    const TextSize afterSize = sizeOf(after);
-    const TextSize room{m_allowedCharacters - afterSize.characters,
-                        m_allowedBytes - afterSize.bytes};
-    if (room.characters < 0 || room.bytes < 0) {
-        return Invalid;
-    }
-    const QString before = input.left(position);
-    position = unitsThatFit(before, room);
-    input = before.left(position) + after;
-    return Acceptable;
+    const bool fitsTheRecord = input == m_storedName || sizeOf(input).bytes <= m_maxBytes;
+    return fitsTheRecord ? Acceptable : Intermediate;
 }

@@ -137,6 +137,12 @@ void TFormAddItem::Button_okClick() {
         showCorrection(NoDataMessage);
         return;
     }
+    // A name is never cut after the dialog closed.
+    if (!Edit1->hasAcceptableInput()) {
+        showCorrection(NameTooLongMessage);
+        Edit1->setFocus();
+        return;
+    }
     try {
         Edit2->setMaskedText(dateToStr(strToDate(dateText)));
     } catch (const std::exception&) {

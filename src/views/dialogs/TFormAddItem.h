@@ -59,3 +59,6 @@ private:
 // The messages of the dialog's checks.
 inline constexpr const char* NoDataMessage = "No data ..!  Please correct.";
 inline constexpr const char* InvalidDateSuffix = " is not a valid Date ..!  Please correct.";
+inline constexpr const char* NameTooLongMessage =
+    "The name is longer than a reminder holds (50 bytes; accented letters take two or more) "
+    "..!  Please correct.";

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -187,6 +188,10 @@ private:
 
     void editOrAddReminder(bool editing);
     void storeDialogReminder(bool editing, int row);
+    // Runs a change of the reminder file. A read-only list is refused with its message; a list
+    // that changed on disk, or a write that failed, is told and then loaded again, so that the
+    // table shows what the file holds. True when the change was made.
+    bool changeList(const std::function<void()>& change);
 
     ReminderTable m_table;
     ReminderFile m_reminderFile;

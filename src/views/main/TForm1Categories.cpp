@@ -51,6 +51,7 @@ CategoryManager TForm1::categoryManager() {
     lists.addEdit = FormAddItem != nullptr ? FormAddItem->ComboBox2 : nullptr;
     lists.filter = ComboBox1;
     lists.options = FormOptions != nullptr ? FormOptions->ComboBox4 : nullptr;
-    return CategoryManager(*m_settings, m_table, m_reminderFile, lists,
-                           [this] { StringGrid1->refresh(); });
+    return CategoryManager(
+        *m_settings, m_table, m_reminderFile, lists, [this] { StringGrid1->refresh(); },
+        [this](const std::function<void()>& change) { return changeList(change); });
 }

@@ -8,8 +8,10 @@
 #include "platform/DataFolder.h"
 #include "platform/IntegerText.h"
 #include "platform/desktop/DesktopServices.h"
+#include "platform/desktop/HandlerBoundary.h"
 #include "store/DateInfo.h"
 #include "store/DateMatchAlert.h"
+#include "store/ReminderListErrors.h"
 #include "store/ReminderLoader.h"
 #include "store/TextPalette.h"
 #include "views/dialogs/ColourComboBox.h"
@@ -116,6 +118,10 @@ void TForm1::SpeedButton4Click(QObject* sender) {
         selectCategory(*dialog.ComboBox2, m_table.cell(ReminderTable::Category, row));
         dialog.ComboBox3->setCurrentIndex(strToInt(m_table.cell(ReminderTable::ColourIndex, row)));
     }
+    // Nothing is typed for a list that cannot take it.
+    if (!changeList([this] { m_reminderFile.checkWritable(); })) {
+        return;
+    }
     // The shortcuts rest while the dialog is open; caption and layout follow every run.
     KeyPreview = false;
     const AtExit afterDialog([this] {
@@ -133,34 +139,60 @@ void TForm1::storeDialogReminder(bool editing, int row) {
     const std::string name = dialog.Edit1->text().toStdString();
     const std::string dateText = dialog.Edit2->maskedText();
     const std::string category = dialog.ComboBox2->currentText().toStdString();
+    const std::string colourIndex = colourIndexText(dialog.ComboBox3->currentIndex());
+    const std::string dateInfo = joinDateInfo(dateText, colourIndex, category);
+    // The file first: a write that is refused or fails leaves the table as the file is.
+    long recordNumber = 0;
+    const bool written = changeList([&] {
+        if (editing) {
+            recordNumber = strToInt(m_table.cell(ReminderTable::RecordNumber, row));
+            rewriteReminder(m_reminderFile, recordNumber, name, dateInfo);
+        } else {
+            recordNumber = m_reminderFile.sizeInRecords();
+            writeReminder(m_reminderFile, recordNumber, name, dateInfo);
+        }
+    });
+    if (!written) {
+        return;
+    }
     if (!editing) {
         if (!m_table.cell(ReminderTable::Name, 1).empty()) {
             m_table.setRowCount(m_table.rowCount() + 1);
         }
         row = m_table.rowCount() - 1;
+        m_table.setCell(ReminderTable::RecordNumber, row, std::to_string(recordNumber));
     }
     m_table.setCell(ReminderTable::Name, row, name);
     m_table.setCell(ReminderTable::DateText, row, dateText);
     fillDateKeys(m_table, row);
-    m_table.setCell(ReminderTable::ColourIndex, row,
-                    colourIndexText(dialog.ComboBox3->currentIndex()));
+    m_table.setCell(ReminderTable::ColourIndex, row, colourIndex);
     m_table.setCell(ReminderTable::Category, row, category);
     StringGrid1->refresh();
-    const std::string dateInfo =
-        joinDateInfo(dateText, m_table.cell(ReminderTable::ColourIndex, row), category);
-    if (editing) {
-        rewriteReminder(m_reminderFile, strToInt(m_table.cell(ReminderTable::RecordNumber, row)),
-                        name, dateInfo);
-        return;
+    if (!editing) {
+        RefreshItemCount();
     }
-    RefreshItemCount();
-    const long recordNumber = m_reminderFile.sizeInRecords();
-    writeReminder(m_reminderFile, recordNumber, name, dateInfo);
-    m_table.setCell(ReminderTable::RecordNumber, row, std::to_string(recordNumber));
+}
+
+bool TForm1::changeList(const std::function<void()>& change) {
+    try {
+        change();
+        return true;
+    } catch (const ReminderListReadOnly& refusal) {
+        // Refused before anything changed.
+        messageBoxes().show({MessageKind::Warning, refusal.what(), {MessageButton::Ok}, {}});
+    } catch (const ReminderListChangedOnDisk& changed) {
+        messageBoxes().show({MessageKind::Warning, changed.what(), {MessageButton::Ok}, {}});
+        ReloadReminders();
+    } catch (const FileError& failure) {
+        // Part of the write may have reached the file.
+        showErrorBox(failure);
+        ReloadReminders();
+    }
+    return false;
 }
 
 void TForm1::SpeedButton5Click() {
-    if (m_table.isEmpty()) {
+    if (m_table.isEmpty() || !changeList([this] { m_reminderFile.checkWritable(); })) {
         return;
     }
     const MessageButton answer = messageBoxes().show({MessageKind::Information,
@@ -175,8 +207,9 @@ void TForm1::SpeedButton5Click() {
 void TForm1::DeleteCurrentReminder() {
     const long recordNumber =
         strToInt(m_table.cell(ReminderTable::RecordNumber, StringGrid1->currentTableRow()));
-    deleteReminderRecord(m_reminderFile, DataDir, recordNumber);
-    ReloadReminders();
+    if (changeList([&] { deleteReminderRecord(m_reminderFile, DataDir, recordNumber); })) {
+        ReloadReminders();
+    }
 }
 
 void TForm1::ReloadReminders() {

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QToolButton>
 #include <QtTest>
+#include <filesystem>
 
 #include "app/Windows.h"
 #include "settings/SettingsFile.h"
@@ -263,6 +264,28 @@ private slots:
         QCOMPARE(readWholeFile(folder.file("Tervalo.DAT")), reminderFileBytes(FourReminders));
         QCOMPARE(categoryKeys(folder), std::string("Cats=4;2=Work;3=Family;4=Club;5=<none>"));
         QCOMPARE(itemsOf(FormOptions->ComboBox4).size(), 5);
+    }
+
+    void aReadOnlyListKeepsTheCategoryAndAsksNothing() {
+        ProgramFolder folder;
+        folder.writeReminders(FourReminders);
+        folder.writeSettings(WorkFamilyClub);
+        const std::string path = folder.file("Tervalo.DAT");
+        std::filesystem::permissions(path, std::filesystem::perms::owner_read);
+        folder.start();
+        folder.platform.modal.steps.push_back(deleteCategory("Work"));
+        Form1->SpeedButton7->click();
+
+        QCOMPARE(folder.platform.messages.shown.size(), size_t(1));
+        QCOMPARE(folder.platform.messages.shown.front().text,
+                 "The reminder list \"" + path + "\" is read-only; changes cannot be saved.");
+        QCOMPARE(readWholeFile(path), reminderFileBytes(FourReminders));
+        QCOMPARE(categoryKeys(folder), std::string("Cats=4;2=Work;3=Family;4=Club;5=<none>"));
+        int stillWork = 0;
+        for (int row = 1; row < Form1->table().rowCount(); ++row) {
+            stillWork += Form1->table().cell(ReminderTable::Category, row) == "Work" ? 1 : 0;
+        }
+        QCOMPARE(stillWork, 2);
     }
 };
 

@@ -153,6 +153,74 @@ private slots:
         QCOMPARE(name.text().size(), 40);
     }
 
+    // What the name box accepts is what the record will hold: a changed name as UTF-8 within 50
+    // bytes, the stored name with its stored bytes.
+    void theNameIsAcceptedByTheBytesItWillTake_data() {
+        const QString e = QString(QChar(0x00E9));     // two bytes in UTF-8
+        const QString euro = QString(QChar(0x20AC));  // three bytes
+        // 24 two-byte letters: 48 bytes in 24 characters, well within the 40 that may be typed.
+        const QString b48(24, QChar(0x00E9));
+        const QString b46(23, QChar(0x00E9));
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kept");
+        QTest::addColumn<int>("state");
+        const int acceptable = QValidator::Acceptable;
+        const int intermediate = QValidator::Intermediate;
+        QTest::newRow("49 bytes") << QString() << b48 + "y" << b48 + "y" << acceptable;
+        QTest::newRow("50 bytes") << QString() << b48 + "yz" << b48 + "yz" << acceptable;
+        QTest::newRow("51 bytes") << QString() << b48 + "yzw" << b48 + "yz" << acceptable;
+        QTest::newRow("a two-byte letter ending at 50")
+            << QString() << b48 + e << b48 + e << acceptable;
+        QTest::newRow("a two-byte letter ending at 51")
+            << QString() << b48 + "y" + e << b48 + "y" << acceptable;
+        QTest::newRow("a three-byte letter ending at 50")
+            << QString() << b46 + "y" + euro << b46 + "y" + euro << acceptable;
+        QTest::newRow("a three-byte letter ending at 51")
+            << QString() << b46 + "yz" + euro << b46 + "yz" << acceptable;
+        // A Windows-1252 name of 50 letters, 30 of them taking two bytes as UTF-8: 80 bytes.
+        const QString storedLong = QString(30, QChar(0x00FC)) + QString(20, 'x');
+        QTest::newRow("a long stored name unchanged")
+            << storedLong << storedLong << storedLong << acceptable;
+        QTest::newRow("a long stored name shortened but still too long")
+            << storedLong << storedLong.left(49) << storedLong.left(49) << intermediate;
+        QTest::newRow("a long stored name with one letter changed")
+            << storedLong << "u" + storedLong.mid(1) << "u" + storedLong.mid(1) << intermediate;
+        QTest::newRow("a long stored name cut to 50 bytes")
+            << storedLong << storedLong.left(25) << storedLong.left(25) << acceptable;
+        QTest::newRow("a long stored name cut to 51 bytes")
+            << storedLong << storedLong.left(25) + "x" << storedLong.left(25) + "x" << intermediate;
+    }
+    void theNameIsAcceptedByTheBytesItWillTake() {
+        QFETCH(QString, stored);
+        QFETCH(QString, typed);
+        QFETCH(QString, kept);
+        QFETCH(int, state);
+        FormAddItem->setNameText(stored);
+        QString input = typed;
+        int position = int(input.size());
+        QCOMPARE(int(FormAddItem->Edit1->validator()->validate(input, position)), state);
+        QCOMPARE(input, kept);
+    }
+
+    void okRefusesANameThatWouldBeCut() {
+        TFormAddItem& dialog = *FormAddItem;
+        const QString stored = QString(30, QChar(0x00FC)) + QString(20, 'x');
+        dialog.setNameText(stored);
+        dialog.Edit2->setMaskedText("01/02/2020");
+        dialog.Edit1->end(false);
+        QTest::keyClick(dialog.Edit1, Qt::Key_Backspace);
+        QCOMPARE(dialog.Edit1->text(), stored.left(49));
+        dialog.setResult(QDialog::Rejected);
+        dialog.Button_okClick();
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        QCOMPARE(m_folder->platform.messages.shown.back().text, std::string(NameTooLongMessage));
+
+        dialog.setNameText(stored);
+        dialog.Button_okClick();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    }
+
     void enterRunsOkAndEscapeCancels() {
         TFormAddItem& dialog = *FormAddItem;
         dialog.Edit1->setText("Anna");

@@ -1,11 +1,16 @@
 // Adding, editing and deleting reminders from the main window, checked against the reminder
 // file byte for byte.
 #include <QComboBox>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QToolButton>
 #include <QtTest>
 
+#include <algorithm>
+#include <filesystem>
+
 #include "app/Windows.h"
+#include "store/FailingFileStep.h"
 #include "support/ProgramFolder.h"
 #include "views/dialogs/ColourComboBox.h"
 #include "views/dialogs/DateMaskEdit.h"
@@ -53,7 +58,53 @@ void selectRecord(int recordNumber) {
     QFAIL("no row shows that record");
 }
 
+enum class ListCommand { Add, Edit, Delete };
+
+// Runs a command on the row of record 1; the user fills the dialog or answers Yes. during runs
+// while the dialog or the question is open.
+void runCommand(ProgramFolder& folder, ListCommand command,
+                const std::function<void()>& during = {}) {
+    selectRecord(1);
+    auto fill = fillAndPressOk("Emil", "24/12/1990", 3, "All");
+    folder.platform.modal.steps.push_back([fill, during](QDialog& shown) {
+        if (during) {
+            during();
+        }
+        return fill(shown);
+    });
+    folder.platform.messages.answers.push_back(MessageButton::Yes);
+    folder.platform.messages.onShow = [during](const MessageRequest& request) {
+        if (during && request.text == "Sure to delete this Tervalo?") {
+            during();
+        }
+    };
+    QToolButton* button = command == ListCommand::Add    ? Form1->SpeedButton4
+                          : command == ListCommand::Edit ? Form1->SpeedButton6
+                                                         : Form1->SpeedButton5;
+    button->click();
+    folder.platform.messages.onShow = {};
+}
+
+std::vector<std::string> shownNames() {
+    std::vector<std::string> names;
+    const ReminderTable& table = Form1->table();
+    for (int row = 1; row < table.rowCount(); ++row) {
+        names.push_back(table.cell(ReminderTable::Name, row));
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+void addCommands() {
+    QTest::addColumn<ListCommand>("command");
+    QTest::newRow("add") << ListCommand::Add;
+    QTest::newRow("edit") << ListCommand::Edit;
+    QTest::newRow("delete") << ListCommand::Delete;
+}
+
 }  // namespace
+
+Q_DECLARE_METATYPE(ListCommand)
 
 class ReminderEditingTest : public QObject {
     Q_OBJECT
@@ -263,6 +314,139 @@ private slots:
         Form1->SpeedButton5->click();
         QCOMPARE(readWholeFile(folder.file("Tervalo.DAT")), std::string());
         QVERIFY(Form1->table().isEmpty());
+    }
+
+    void aReadOnlyListIsShownAndEveryChangeRefused_data() { addCommands(); }
+    void aReadOnlyListIsShownAndEveryChangeRefused() {
+        QFETCH(ListCommand, command);
+        ProgramFolder folder;
+        folder.writeReminders(ThreeReminders);
+        const std::string path = folder.file("Tervalo.DAT");
+        std::filesystem::permissions(path, std::filesystem::perms::owner_read);
+        folder.start();
+        QCOMPARE(shownNames(), (std::vector<std::string>{"Anna", "Bob", "Carla"}));
+        const ReminderTable before = Form1->table();
+        folder.platform.messages.shown.clear();
+
+        runCommand(folder, command);
+
+        QCOMPARE(folder.platform.modal.runs, 0);
+        QCOMPARE(folder.platform.messages.shown.size(), size_t(1));
+        QCOMPARE(folder.platform.messages.shown.front().text,
+                 "The reminder list \"" + path + "\" is read-only; changes cannot be saved.");
+        QCOMPARE(readWholeFile(path), reminderFileBytes(ThreeReminders));
+        QCOMPARE(Form1->table().rowCount(), before.rowCount());
+        for (int row = 0; row < before.rowCount(); ++row) {
+            QVERIFY(Form1->table().row(row) == before.row(row));
+        }
+    }
+
+    void aListChangedOnDiskIsNotWrittenButLoadedAgain_data() {
+        QTest::addColumn<ListCommand>("command");
+        QTest::addColumn<int>("change");
+        const char* changes[] = {"replaced", "deleted", "truncated", "grown"};
+        for (int change = 0; change < 4; ++change) {
+            for (ListCommand command : {ListCommand::Add, ListCommand::Edit, ListCommand::Delete}) {
+                const char* name = command == ListCommand::Add    ? "add"
+                                   : command == ListCommand::Edit ? "edit"
+                                                                  : "delete";
+                QTest::addRow("%s, %s", changes[change], name) << command << change;
+            }
+        }
+    }
+    // Another program changes the list while the dialog or the question is open.
+    void aListChangedOnDiskIsNotWrittenButLoadedAgain() {
+        QFETCH(ListCommand, command);
+        QFETCH(int, change);
+        ProgramFolder folder;
+        folder.writeReminders(ThreeReminders);
+        folder.start();
+        const std::string path = folder.file("Tervalo.DAT");
+        const std::vector<FixtureReminder> replacement = {{"Xaver", "01/01/2001|00|All"},
+                                                          {"Yvonne", "02/02/2002|00|All"}};
+        std::string changedContent;
+        runCommand(folder, command, [&] {
+            switch (change) {
+                case 0:
+                    writeWholeFile(path + ".new", reminderFileBytes(replacement));
+                    std::filesystem::rename(path + ".new", path);
+                    break;
+                case 1:
+                    std::filesystem::remove(path);
+                    break;
+                case 2:
+                    std::filesystem::resize_file(path, 0);
+                    break;
+                default:
+                    writeWholeFile(
+                        path, reminderFileBytes(ThreeReminders) + recordBytes(replacement.front()));
+            }
+            changedContent = fileExists(path) ? readWholeFile(path) : std::string();
+        });
+
+        QCOMPARE(readWholeFile(path), changedContent);
+        std::vector<std::string> expected;
+        for (std::size_t at = 0; at < changedContent.size(); at += RecordSize) {
+            const auto length = static_cast<unsigned char>(changedContent[at]);
+            expected.push_back(changedContent.substr(at + 1, length));
+        }
+        std::sort(expected.begin(), expected.end());
+        QCOMPARE(shownNames(), expected.empty() ? std::vector<std::string>{""} : expected);
+        const std::string message = "The reminder list \"" + path +
+                                    "\" was changed by another program, so nothing was saved. "
+                                    "The list is loaded again as it is now.";
+        const auto& shown = folder.platform.messages.shown;
+        QVERIFY(std::any_of(shown.begin(), shown.end(),
+                            [&](const MessageRequest& box) { return box.text == message; }));
+    }
+
+    // The import writes the file on its own; the reload after it makes that the list we know.
+    void editingRightAfterAnImportIsWritten() {
+        ProgramFolder folder;
+        folder.writeReminders(ThreeReminders);
+        writeWholeFile(folder.file("friends.vcf"),
+                       "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Dora\r\nBDAY:1990-12-24\r\n"
+                       "END:VCARD\r\n");
+        folder.start();
+        folder.platform.modal.steps.push_back([&folder](QDialog& shown) {
+            static_cast<QFileDialog&>(shown).selectFile(
+                QString::fromStdString(folder.file("friends.vcf")));
+            return int(QDialog::Accepted);
+        });
+        Form1->Importcontacts1->trigger();
+        QCOMPARE(Form1->table().rowCount(), 5);
+        folder.platform.messages.shown.clear();
+
+        runCommand(folder, ListCommand::Edit);
+
+        QVERIFY(folder.platform.messages.shown.empty());
+        const std::string content = readWholeFile(folder.file("Tervalo.DAT"));
+        QCOMPARE(content.size(), 4 * RecordSize);
+        QCOMPARE(content.substr(RecordSize, RecordSize),
+                 recordBytes(FixtureReminder{"Emil", "24/12/1990|03|All"}));
+    }
+
+    void aFailedWriteLeavesTheTableAsTheFile_data() {
+        QTest::addColumn<ListCommand>("command");
+        QTest::newRow("add") << ListCommand::Add;
+        QTest::newRow("edit") << ListCommand::Edit;
+    }
+    void aFailedWriteLeavesTheTableAsTheFile() {
+        QFETCH(ListCommand, command);
+        ProgramFolder folder;
+        folder.writeReminders(ThreeReminders);
+        folder.start();
+        FailingFileStep failing(FileStep::Write, "Tervalo.DAT");
+        Form1->ComboBox1Change();  // reopens the reminder file under the failing writes
+        folder.platform.messages.shown.clear();
+
+        runCommand(folder, command);
+
+        QCOMPARE(folder.platform.messages.shown.size(), size_t(1));
+        QCOMPARE(folder.platform.messages.shown.front().kind, MessageKind::Error);
+        QCOMPARE(readWholeFile(folder.file("Tervalo.DAT")), reminderFileBytes(ThreeReminders));
+        QCOMPARE(shownNames(), (std::vector<std::string>{"Anna", "Bob", "Carla"}));
+        QCOMPARE(Form1->windowTitle(), QStringLiteral(" Tervalo !   [3 items]"));
     }
 };
 

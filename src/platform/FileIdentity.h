@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+// What tells one state of a file from another: which file it is (device and inode), its size and
+// the time its content last changed. Another program that replaces, truncates, extends or rewrites
+// the file changes at least one of them.
+struct FileIdentity {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    std::int64_t size = 0;
+    std::int64_t modifiedSeconds = 0;
+    std::int64_t modifiedNanoseconds = 0;
+
+    friend bool operator==(const FileIdentity&, const FileIdentity&) = default;
+};
+
+// The state of an open file and whether any of its permission bits allows writing.
+struct OpenFileStatus {
+    FileIdentity identity;
+    bool hasWriteBit = false;
+};
+
+// The state of the file open as fd; throws FileError naming path when the system refuses.
+OpenFileStatus openFileStatus(int fd, const std::string& path);
+
+// The state of the file that path names now, following links; nothing when no file is there.
+// Throws FileError when the system refuses for another reason.
+std::optional<FileIdentity> fileIdentityAt(const std::string& path);

@@ -1,11 +1,18 @@
 #include "platform/DataFolder.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
+#include <optional>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/Errors.h"
+#include "platform/FileContent.h"
+#include "platform/FileReplace.h"
+#include "platform/LinkFollowing.h"
 #include "platform/ProgramPath.h"
 #include "platform/UserFolders.h"
 
@@ -20,6 +27,35 @@ void createPrivateFolders(const std::string& path) {
         ::mkdir(path.substr(0, slash).c_str(), 0700);
     }
     ::mkdir(path.c_str(), 0700);
+}
+
+// The content of a plain file that the user owns, read without following a link that another
+// user planted and without waiting on a pipe; nothing otherwise.
+std::optional<std::string> readOwnPlainFile(const std::string& path) {
+    try {
+        requireOwnDataFile(path);
+    } catch (const FileError&) {
+        return std::nullopt;
+    }
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        return std::nullopt;
+    }
+    struct stat info {};
+    std::string content;
+    const bool read = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
+                      info.st_uid == ::geteuid() && readRemaining(fd, content);
+    ::close(fd);
+    return read ? std::optional(content) : std::nullopt;
+}
+
+// Whether path holds reminders: a file with at least one byte, or something it cannot tell about.
+bool holdsReminders(const std::string& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) {
+        return errno != ENOENT;
+    }
+    return !S_ISREG(info.st_mode) || info.st_size > 0;
 }
 
 }  // namespace
@@ -40,8 +76,10 @@ bool isOwnProgramFolder(const std::string& folder, const std::vector<std::string
         systemFolders.begin(), systemFolders.end(),
         [&](const std::string& system) { return withoutTrailingSlash(system) == plain; });
     struct stat info {};
+    // The mode bits are checked as well as the access: root may write any folder, but a
+    // folder whose mode says the owner may not write it is not one to keep files in.
     return !isSystemFolder && ::stat(plain.c_str(), &info) == 0 && S_ISDIR(info.st_mode) &&
-           info.st_uid == ::getuid() && (info.st_mode & S_IWOTH) == 0 &&
+           info.st_uid == ::getuid() && (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == S_IWUSR &&
            ::access(plain.c_str(), W_OK) == 0;
 }
 
@@ -57,4 +95,28 @@ std::string dataDirectory() {
     const std::string folder = userDataFolder(std::getenv("XDG_DATA_HOME"), homeFolder());
     createPrivateFolders(withoutTrailingSlash(folder));
     return folder;
+}
+
+std::vector<std::string> copyReminderList(const std::string& programFolder,
+                                          const std::string& dataFolder, const ListFile& reminders,
+                                          const ListFile& settings) {
+    if (withoutTrailingSlash(programFolder) == withoutTrailingSlash(dataFolder) ||
+        holdsReminders(dataFolder + reminders.name)) {
+        return {};
+    }
+    const auto reminderBytes = readOwnPlainFile(programFolder + reminders.name);
+    if (!reminderBytes) {
+        return {};
+    }
+    std::vector<std::string> copied;
+    // The reminder file comes last: once it is there, the list counts as copied.
+    if (const auto settingsBytes = readOwnPlainFile(programFolder + settings.name)) {
+        replaceFileWith(dataFolder + settings.name, dataFolder + settings.scratchName,
+                        *settingsBytes);
+        copied.push_back(settings.name);
+    }
+    replaceFileWith(dataFolder + reminders.name, dataFolder + reminders.scratchName,
+                    *reminderBytes);
+    copied.insert(copied.begin(), reminders.name);
+    return copied;
 }

@@ -5,6 +5,7 @@
 #include <QMenuBar>
 #include <QtTest>
 #include <cerrno>
+#include <filesystem>
 
 #include "app/Windows.h"
 #include "platform/FileSystemCalls.h"
@@ -150,6 +151,21 @@ private slots:
         // The rest of the start-up did not run: the caption keeps its design text.
         QCOMPARE(Form1->windowTitle(), QStringLiteral(" Tervalo !"));
         QVERIFY(FormAddItem != nullptr);
+    }
+
+    // Every start-up write fails on a folder in place of the settings file; the reminders load
+    // with the defaults all the same, and the failure is shown once, after them.
+    void aSettingsFileThatIsAFolderStillLoadsTheReminders() {
+        ProgramFolder folder;
+        folder.writeReminders(ThreeReminders);
+        std::filesystem::create_directory(folder.file("Tervalo.INI"));
+        folder.start();
+        QCOMPARE(Form1->windowTitle(), QStringLiteral(" Tervalo !   [3 items]"));
+        QCOMPARE(Form1->table().cell(ReminderTable::Name, 1), std::string("Carla"));
+        QCOMPARE(shownTexts(folder.platform.messages),
+                 (std::vector<std::string>{"Unable to write to " + folder.file("Tervalo.INI") +
+                                           "\nIs a directory"}));
+        QCOMPARE(folder.platform.messages.shown.front().kind, MessageKind::Error);
     }
 
     void menuBarFollowsTheSetting() {

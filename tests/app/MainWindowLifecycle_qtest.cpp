@@ -154,7 +154,7 @@ private slots:
     }
 
     // Every start-up write fails on a folder in place of the settings file; the reminders load
-    // with the defaults all the same, and the failure is shown once, after them.
+    // with the defaults all the same, and the failure is shown after them.
     void aSettingsFileThatIsAFolderStillLoadsTheReminders() {
         ProgramFolder folder;
         folder.writeReminders(ThreeReminders);
@@ -162,10 +162,13 @@ private slots:
         folder.start();
         QCOMPARE(Form1->windowTitle(), QStringLiteral(" Tervalo !   [3 items]"));
         QCOMPARE(Form1->table().cell(ReminderTable::Name, 1), std::string("Carla"));
+        // The load's alert comes first; then the start-up's failure, and the options dialog's,
+        // whose creation writes back a setting that is on.
+        const std::string failure =
+            "Unable to write to " + folder.file("Tervalo.INI") + "\nIs a directory";
         QCOMPARE(shownTexts(folder.platform.messages),
-                 (std::vector<std::string>{"Unable to write to " + folder.file("Tervalo.INI") +
-                                           "\nIs a directory"}));
-        QCOMPARE(folder.platform.messages.shown.front().kind, MessageKind::Error);
+                 (std::vector<std::string>{"We have a match today !!\r\rBob", failure, failure}));
+        QCOMPARE(folder.platform.messages.shown[1].kind, MessageKind::Error);
     }
 
     void menuBarFollowsTheSetting() {

@@ -59,6 +59,9 @@ INSTANTIATE_TEST_SUITE_P(
                      bytes({'K', 0, '=', 0, '1'})},
         UnmarkedCase{"AsManyUnitsInEachOrder", bytes({'A', 0, 0, 'B'}), Plain,
                      bytes({'A', 0, 0, 'B'})},
+        // NUL bytes that a crash left in place of text are no characters.
+        UnmarkedCase{"MostlyZeroFilled", bytes({0, 0, 0, 0, 'A', 0}), Plain,
+                     bytes({0, 0, 0, 0, 'A', 0})},
         UnmarkedCase{"PlainText", "[S]\r\nK=1\r\n", Plain, "[S]\r\nK=1\r\n"},
         UnmarkedCase{"Empty", "", Plain, ""}),
     [](const testing::TestParamInfo<UnmarkedCase>& info) { return std::string(info.param.name); });

@@ -178,6 +178,7 @@ TEST_F(SettingsFileTest, OtherErrorsStillEndTheStepsAndNothingIsHeldAfterThem) {
         throw ConversionError("'x' is not a valid date");
     }),
                  ConversionError);
+    EXPECT_THROW(m_settings.WriteString(Preferences, AlertText, "x"), FileError);
     std::filesystem::remove(m_path);
     EXPECT_NO_THROW(m_settings.HoldWriteFailures(
         [&] { m_settings.WriteString(Preferences, AlertText, "stored"); }));

@@ -21,6 +21,7 @@
 
 namespace {
 
+// The status of a terminal command that failed.
 constexpr int TerminalFailure = 2;
 // How long the program may take to close after a signal before the signal ends it at once.
 constexpr unsigned TerminationGraceSeconds = 5;
@@ -37,7 +38,8 @@ void reportStartFailure(const std::string& failure) {
     messageBoxes().show({MessageKind::Error, failure, {MessageButton::Ok}, std::nullopt});
 }
 
-// The terminal commands read the data files too; they report a failure with this status.
+// The terminal commands read the data files too: another user's link at one of them ends the
+// command before it reads anything.
 int runTerminal(const std::vector<std::string>& arguments) {
     try {
         requireOwnDataFiles(dataDirectory());

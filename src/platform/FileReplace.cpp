@@ -14,6 +14,7 @@
 #include "platform/FileContent.h"
 #include "platform/FileSystemCalls.h"
 #include "platform/LinkFollowing.h"
+#include "platform/UserFolders.h"
 
 namespace {
 
@@ -22,11 +23,6 @@ constexpr std::string_view ScratchSuffixLetters =
 constexpr std::size_t ScratchSuffixLength = 6;
 constexpr char ScratchSuffixMark = '~';
 constexpr int ScratchNameTries = 100;
-
-std::string folderOf(const std::string& path) {
-    const std::size_t slash = path.rfind('/');
-    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-}
 
 std::string fileNameOf(const std::string& path) {
     return path.substr(path.rfind('/') + 1);

@@ -8,16 +8,12 @@
 #include <unistd.h>
 
 #include "platform/Errors.h"
+#include "platform/UserFolders.h"
 
 namespace {
 
 // More links than this in a row are taken for a loop, as the system does.
 constexpr int MostLinksFollowed = 40;
-
-std::string folderOf(const std::string& path) {
-    const std::size_t slash = path.rfind('/');
-    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-}
 
 [[noreturn]] void refuseLink(const std::string& link) {
     throw FileError("Cannot follow \"" + link + "\": it is a link that is not yours", EACCES);

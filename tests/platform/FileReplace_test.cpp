@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <map>
 
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 

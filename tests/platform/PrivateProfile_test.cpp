@@ -267,6 +267,14 @@ TEST_F(PrivateProfileTest, AFolderInPlaceOfTheFileReadsAsEmptyAndRefusesWrites) 
     EXPECT_TRUE(std::filesystem::is_directory(m_path));
 }
 
+// A file whose reading fails half way (here the test's own memory at address 0, which reads as
+// an I/O error like a bad disk block) must not be replaced by the one value being written.
+TEST_F(PrivateProfileTest, AFileWhoseReadFailsIsNeverOverwritten) {
+    std::filesystem::create_symlink("/proc/self/mem", m_path);
+    EXPECT_EQ(m_profile.readString("Preferences", "WindowWidth"), std::nullopt);
+    EXPECT_EQ(writeError(m_profile), "Unable to write to " + m_path + "\nInput/output error");
+}
+
 // The settings file must not be read or written through a link that another user planted; a
 // link of the user's own is followed.
 TEST_F(PrivateProfileTest, ALinkOfAnotherUserIsNeitherReadNorWritten) {

@@ -18,7 +18,7 @@ using namespace std::chrono_literals;
 constexpr int ClosedByTheLoop = 7;
 constexpr auto Deadline = 10s;
 
-enum class Child { RunsItsLoop, IsStuck };
+enum class Child { RunsItsLoop, ClosesSlowly, IsStuck };
 
 // Starts a child that takes the signals with graceSeconds and then runs its message loop or
 // hangs; returns once the child is ready for them.
@@ -33,9 +33,16 @@ pid_t startChild(Child kind, unsigned graceSeconds) {
         char name[] = "child";
         char* argv[] = {name, nullptr};
         QCoreApplication application(argc, argv);
-        onTerminationSignal([] { ::_exit(ClosedByTheLoop); }, graceSeconds);
+        onTerminationSignal(
+            [kind] {
+                if (kind == Child::ClosesSlowly) {
+                    std::this_thread::sleep_for(2s);
+                }
+                ::_exit(ClosedByTheLoop);
+            },
+            graceSeconds);
         [[maybe_unused]] const ssize_t written = ::write(ready[1], "r", 1);
-        if (kind == Child::RunsItsLoop) {
+        if (kind != Child::IsStuck) {
             QCoreApplication::exec();
         }
         while (true) {
@@ -73,6 +80,13 @@ class TerminationSignalsTest : public QObject {
 private slots:
     void aRunningLoopClosesTheProgram() {
         const pid_t child = startChild(Child::RunsItsLoop, 1);
+        ::kill(child, SIGTERM);
+        QCOMPARE(endOf(child), QString("exit %1").arg(ClosedByTheLoop));
+    }
+
+    // Once the loop has taken the signal, the close may take longer than the grace.
+    void aCloseThatTakesItsTimeIsNotCutShort() {
+        const pid_t child = startChild(Child::ClosesSlowly, 1);
         ::kill(child, SIGTERM);
         QCOMPARE(endOf(child), QString("exit %1").arg(ClosedByTheLoop));
     }

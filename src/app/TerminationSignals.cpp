@@ -65,6 +65,9 @@ void onTerminationSignal(std::function<void()> handler, unsigned graceSeconds) {
                      [handler = std::move(handler)] {
                          char byte = 0;
                          [[maybe_unused]] const ssize_t read = ::read(signalPipe[1], &byte, 1);
+                         // The thread is not stuck: the program closes at its own pace, and a
+                         // second signal still ends it at once.
+                         ::alarm(0);
                          handler();
                      });
     handleSignal(SIGALRM, endAfterGrace);

@@ -6,6 +6,8 @@
 #include <optional>
 
 #include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -27,6 +29,27 @@ void createPrivateFolders(const std::string& path) {
         ::mkdir(path.substr(0, slash).c_str(), 0700);
     }
     ::mkdir(path.c_str(), 0700);
+}
+
+// Whether the folder's group is the user's private group, by the system's user and group lists.
+bool isPrivateGroupOfUser(gid_t groupId) {
+    const passwd* user = ::getpwuid(::getuid());
+    const group* entry = ::getgrgid(groupId);
+    if (user == nullptr || entry == nullptr) {
+        return false;
+    }
+    std::vector<std::string> members;
+    for (char** member = entry->gr_mem; member != nullptr && *member != nullptr; ++member) {
+        members.emplace_back(*member);
+    }
+    return isPrivateGroup({entry->gr_gid, entry->gr_name, members}, user->pw_gid, user->pw_name);
+}
+
+// Whether the mode lets the owner write the folder and nobody else: a group write bit counts
+// only when the group is the user's private one.
+bool onlyTheOwnerMayWrite(const struct stat& info) {
+    const bool groupMayWrite = (info.st_mode & S_IWGRP) != 0 && !isPrivateGroupOfUser(info.st_gid);
+    return (info.st_mode & S_IWUSR) != 0 && (info.st_mode & S_IWOTH) == 0 && !groupMayWrite;
 }
 
 // The content of a plain file that the user owns, read without following a link that another
@@ -60,6 +83,13 @@ bool holdsReminders(const std::string& path) {
 
 }  // namespace
 
+bool isPrivateGroup(const GroupEntry& group, gid_t userGroup, const std::string& userName) {
+    const bool nobodyElse =
+        std::all_of(group.members.begin(), group.members.end(),
+                    [&](const std::string& member) { return member == userName; });
+    return group.id == userGroup && group.name == userName && nobodyElse;
+}
+
 std::vector<std::string> systemProgramFolders() {
     std::vector<std::string> folders = {"/bin",       "/sbin",           "/usr/bin",
                                         "/usr/sbin",  "/usr/local/bin",  "/usr/local/sbin",
@@ -79,7 +109,7 @@ bool isOwnProgramFolder(const std::string& folder, const std::vector<std::string
     // The mode bits are checked as well as the access: root may write any folder, but a
     // folder whose mode says the owner may not write it is not one to keep files in.
     return !isSystemFolder && ::stat(plain.c_str(), &info) == 0 && S_ISDIR(info.st_mode) &&
-           info.st_uid == ::getuid() && (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == S_IWUSR &&
+           info.st_uid == ::getuid() && onlyTheOwnerMayWrite(info) &&
            ::access(plain.c_str(), W_OK) == 0;
 }
 

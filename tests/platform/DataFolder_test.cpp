@@ -50,19 +50,61 @@ TEST(IsOwnProgramFolder, SystemFoldersAndMissingFoldersAreNot) {
     EXPECT_FALSE(isOwnProgramFolder(folder.file("missing"), {}));
 }
 
-// Only a folder that the user alone may write keeps the files: one that the group or others may
-// write lets them plant links or lists there, and one the user may not write cannot keep them.
+enum class FolderGroup { UsersPrivate, Shared };
+
+struct FolderModeCase {
+    mode_t mode;
+    FolderGroup group;
+    bool own;
+};
+
+// Only a folder that the user alone may write keeps the files: one that a shared group or others
+// may write lets them plant links or lists there, and one the user may not write cannot keep
+// them. The write bit of the user's private group, which holds nobody else, lets nobody in.
 TEST(IsOwnProgramFolder, OnlyAFolderTheUserAloneMayWrite) {
-    const std::pair<mode_t, bool> cases[] = {
-        {0700, true},  {0755, true},  {0750, true},   {0200, true},  {0500, false}, {0555, false},
-        {0720, false}, {0770, false}, {02775, false}, {0702, false}, {0777, false}, {01777, false},
+    using enum FolderGroup;
+    const FolderModeCase cases[] = {
+        {0700, UsersPrivate, true},  {0755, Shared, true},        {0750, Shared, true},
+        {0200, UsersPrivate, true},  {0500, UsersPrivate, false}, {0555, UsersPrivate, false},
+        {0720, Shared, false},       {0770, Shared, false},       {02775, Shared, false},
+        {0775, UsersPrivate, true},  {02775, UsersPrivate, true}, {0577, UsersPrivate, false},
+        {0702, UsersPrivate, false}, {0777, UsersPrivate, false}, {01777, UsersPrivate, false},
     };
     TempDir folder;
-    for (const auto& [mode, own] : cases) {
-        ASSERT_EQ(::chmod(folder.path().c_str(), mode), 0);
-        EXPECT_EQ(isOwnProgramFolder(folder.path(), {}), own) << std::oct << mode;
+    // A group the user may give the folder, with nobody in it: played by root with "nogroup".
+    const gid_t sharedGroup = 65534;
+    for (const FolderModeCase& c : cases) {
+        if (c.group == Shared && ::chown(folder.path().c_str(), -1, sharedGroup) != 0) {
+            continue;  // only root can give the folder to that group
+        }
+        // Root's group is root's alone; another user's primary group may be shared.
+        if (c.group == UsersPrivate && (c.mode & S_IWGRP) != 0 && ::getuid() != 0) {
+            continue;
+        }
+        if (c.group == UsersPrivate) {
+            ASSERT_EQ(::chown(folder.path().c_str(), -1, ::getgid()), 0);
+        }
+        ASSERT_EQ(::chmod(folder.path().c_str(), c.mode), 0);
+        EXPECT_EQ(isOwnProgramFolder(folder.path(), {}), c.own)
+            << std::oct << c.mode << (c.group == Shared ? " shared" : " private");
     }
     ::chmod(folder.path().c_str(), 0700);
+}
+
+TEST(IsPrivateGroup, OnlyTheUsersPrimaryGroupOfItsNameWithNobodyElseInIt) {
+    struct Case {
+        GroupEntry group;
+        bool isPrivate;
+    };
+    const Case cases[] = {
+        {{1000, "anna", {}}, true},       {{1000, "anna", {"anna"}}, true},
+        {{1000, "anna", {"bob"}}, false}, {{1000, "anna", {"anna", "bob"}}, false},
+        {{1000, "share", {}}, false},     {{1001, "anna", {}}, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(isPrivateGroup(c.group, 1000, "anna"), c.isPrivate)
+            << c.group.id << " " << c.group.name << " members " << c.group.members.size();
+    }
 }
 
 TEST(IsOwnProgramFolder, AFolderOfAnotherUserIsNot) {

@@ -39,25 +39,29 @@ void TForm1::FormCreate(const QStringList& arguments) {
         Sorting.SortColumn = ReminderTable::MonthDayKey;
         Sorting.MenuSortColumn = ReminderTable::MonthDayKey;
         m_settings = std::make_unique<SettingsFile>(dataDirectory() + settings::FileName);
-        RestoreWindowGeometry();
-        ApplyStayOnTop();
-        ApplyStartMinimized();
-        ReadAlertSwitches();
-        CheckAndExitActive =
-            m_settings->ReadBool(settings::Preferences, settings::CheckAndExit, false);
-        ApplyMenuBarSetting();
-        AddTrayIcon();
-        StartingUp = true;
-        ApplyCommandLine(arguments);
-        BuildStartupCategoryList();
-        PinDateFormat();
-        ConvertLegacyFile();
-        LoadReminders(ComboBox1->currentText().toStdString());
-        ApplyPreferredSort();
-        RefreshItemCount();
-        RefreshCaption();
-        StringGrid1->setCurrentTableRow(1);
-        Sorting.ClickedRow = 1;
+        // A settings file that cannot be written (a folder in its place, a read-only file) must
+        // not keep the reminders from loading: its first failure is shown once they are loaded.
+        m_settings->HoldWriteFailures([&] {
+            RestoreWindowGeometry();
+            ApplyStayOnTop();
+            ApplyStartMinimized();
+            ReadAlertSwitches();
+            CheckAndExitActive =
+                m_settings->ReadBool(settings::Preferences, settings::CheckAndExit, false);
+            ApplyMenuBarSetting();
+            AddTrayIcon();
+            StartingUp = true;
+            ApplyCommandLine(arguments);
+            BuildStartupCategoryList();
+            PinDateFormat();
+            ConvertLegacyFile();
+            LoadReminders(ComboBox1->currentText().toStdString());
+            ApplyPreferredSort();
+            RefreshItemCount();
+            RefreshCaption();
+            StringGrid1->setCurrentTableRow(1);
+            Sorting.ClickedRow = 1;
+        });
     });
     // A minimised start showed the window inside the sequence, before the check-and-exit mode
     // and the start-up flag were settled: run the show handler again now that they are.

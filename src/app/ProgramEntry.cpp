@@ -6,39 +6,48 @@
 #include <string>
 #include <vector>
 
+#include "app/DataFolderStart.h"
 #include "app/TerminalCommands.h"
 #include "app/TerminationSignals.h"
 #include "app/Windows.h"
 #include "platform/DataFolder.h"
-#include "platform/PrivateProfile.h"
+#include "platform/Errors.h"
 #include "platform/ShortDateFormat.h"
 #include "platform/SingleInstanceLock.h"
 #include "platform/desktop/DesktopServices.h"
 #include "platform/desktop/LocaleDateFormat.h"
 #include "platform/desktop/ProgramIcon.h"
-#include "settings/SettingKeys.h"
-#include "store/ReminderLoader.h"
 #include "views/main/TForm1.h"
 
 namespace {
+
+// The status of a terminal command that failed.
+constexpr int TerminalFailure = 2;
+// How long the program may take to close after a signal before the signal ends it at once.
+constexpr unsigned TerminationGraceSeconds = 5;
 
 bool terminationRequested = false;
 // Until every window exists, a signal only ends the loops: closing the main window then would
 // release the settings that the later windows still read while they are built.
 bool windowsCreated = false;
 
-// Without the lock the program must not touch its files: it says why and ends.
-void reportLockFailure(const std::string& failure) {
+// Without the lock, or with data files it must not use, the program must not touch its files: it
+// says why and ends.
+void reportStartFailure(const std::string& failure) {
     std::fprintf(stderr, "%s\n", failure.c_str());
     messageBoxes().show({MessageKind::Error, failure, {MessageButton::Ok}, std::nullopt});
 }
 
-// A write that a kill or a power cut stopped leaves its scratch file behind; the lock makes sure
-// that no other instance is writing one now.
-void removeStaleScratchFiles() {
-    const std::string folder = dataDirectory();
-    removeStaleProfileScratchFiles(folder + settings::FileName);
-    removeStaleReminderScratchFiles(folder);
+// The terminal commands read the data files too: another user's link at one of them ends the
+// command before it reads anything.
+int runTerminal(const std::vector<std::string>& arguments) {
+    try {
+        requireOwnDataFiles(dataDirectory());
+    } catch (const FileError& error) {
+        std::fprintf(stderr, "tervalo: %s\n", error.what());
+        return TerminalFailure;
+    }
+    return runTerminalCommands(arguments);
 }
 
 }  // namespace
@@ -46,7 +55,7 @@ void removeStaleScratchFiles() {
 int runProgram(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     if (isTerminalCommandLine(arguments)) {
-        return runTerminalCommands(arguments);
+        return runTerminal(arguments);
     }
     SingleInstanceLock lock;
     const SingleInstanceLock::Result locked = lock.acquire(ApplicationTitle);
@@ -57,21 +66,28 @@ int runProgram(int argc, char** argv) {
     QApplication::setApplicationName(ApplicationTitle);
     QApplication::setWindowIcon(programIcon());
     if (locked == SingleInstanceLock::Result::Failed) {
-        reportLockFailure(lock.failure());
+        reportStartFailure(lock.failure());
         return 0;
     }
-    removeStaleScratchFiles();
+    try {
+        prepareDataFolder();
+    } catch (const FileError& error) {
+        reportStartFailure(error.what());
+        return 0;
+    }
     QApplication::setQuitOnLastWindowClosed(false);
     shortDateFormat() = localeShortDateFormat();
     // A signal always ends the program, also while the start-up waits in a box: once the loops
     // are told to end, every box returns at once instead of waiting.
-    onTerminationSignal([] {
-        terminationRequested = true;
-        QCoreApplication::exit(0);
-        if (windowsCreated) {
-            Form1->close();
-        }
-    });
+    onTerminationSignal(
+        [] {
+            terminationRequested = true;
+            QCoreApplication::exit(0);
+            if (windowsCreated) {
+                Form1->close();
+            }
+        },
+        TerminationGraceSeconds);
     createWindows(QApplication::arguments().mid(1));
     windowsCreated = true;
     if (terminationRequested) {

@@ -1,11 +1,20 @@
 #include "platform/DataFolder.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
+#include <optional>
 
+#include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/Errors.h"
+#include "platform/FileContent.h"
+#include "platform/FileReplace.h"
+#include "platform/LinkFollowing.h"
 #include "platform/ProgramPath.h"
 #include "platform/UserFolders.h"
 
@@ -22,7 +31,64 @@ void createPrivateFolders(const std::string& path) {
     ::mkdir(path.c_str(), 0700);
 }
 
+// Whether the folder's group is the user's private group, by the system's user and group lists.
+bool isPrivateGroupOfUser(gid_t groupId) {
+    const passwd* user = ::getpwuid(::getuid());
+    const group* entry = ::getgrgid(groupId);
+    if (user == nullptr || entry == nullptr) {
+        return false;
+    }
+    std::vector<std::string> members;
+    for (char** member = entry->gr_mem; member != nullptr && *member != nullptr; ++member) {
+        members.emplace_back(*member);
+    }
+    return isPrivateGroup({entry->gr_gid, entry->gr_name, members}, user->pw_gid, user->pw_name);
+}
+
+// Whether the mode lets the owner write the folder and nobody else: a group write bit counts
+// only when the group is the user's private one.
+bool onlyTheOwnerMayWrite(const struct stat& info) {
+    const bool groupMayWrite = (info.st_mode & S_IWGRP) != 0 && !isPrivateGroupOfUser(info.st_gid);
+    return (info.st_mode & S_IWUSR) != 0 && (info.st_mode & S_IWOTH) == 0 && !groupMayWrite;
+}
+
+// The content of a plain file that the user owns, read without following a link that another
+// user planted and without waiting on a pipe; nothing otherwise.
+std::optional<std::string> readOwnPlainFile(const std::string& path) {
+    try {
+        requireOwnDataFile(path);
+    } catch (const FileError&) {
+        return std::nullopt;
+    }
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        return std::nullopt;
+    }
+    struct stat info {};
+    std::string content;
+    const bool read = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
+                      info.st_uid == ::geteuid() && readRemaining(fd, content);
+    ::close(fd);
+    return read ? std::optional(content) : std::nullopt;
+}
+
+// Whether path holds reminders: a file with at least one byte, or something it cannot tell about.
+bool holdsReminders(const std::string& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) {
+        return errno != ENOENT;
+    }
+    return !S_ISREG(info.st_mode) || info.st_size > 0;
+}
+
 }  // namespace
+
+bool isPrivateGroup(const GroupEntry& group, gid_t userGroup, const std::string& userName) {
+    const bool nobodyElse =
+        std::all_of(group.members.begin(), group.members.end(),
+                    [&](const std::string& member) { return member == userName; });
+    return group.id == userGroup && group.name == userName && nobodyElse;
+}
 
 std::vector<std::string> systemProgramFolders() {
     std::vector<std::string> folders = {"/bin",       "/sbin",           "/usr/bin",
@@ -40,8 +106,10 @@ bool isOwnProgramFolder(const std::string& folder, const std::vector<std::string
         systemFolders.begin(), systemFolders.end(),
         [&](const std::string& system) { return withoutTrailingSlash(system) == plain; });
     struct stat info {};
+    // The mode bits are checked as well as the access: root may write any folder, but a
+    // folder whose mode says the owner may not write it is not one to keep files in.
     return !isSystemFolder && ::stat(plain.c_str(), &info) == 0 && S_ISDIR(info.st_mode) &&
-           info.st_uid == ::getuid() && (info.st_mode & S_IWOTH) == 0 &&
+           info.st_uid == ::getuid() && onlyTheOwnerMayWrite(info) &&
            ::access(plain.c_str(), W_OK) == 0;
 }
 
@@ -57,4 +125,28 @@ std::string dataDirectory() {
     const std::string folder = userDataFolder(std::getenv("XDG_DATA_HOME"), homeFolder());
     createPrivateFolders(withoutTrailingSlash(folder));
     return folder;
+}
+
+std::vector<std::string> copyReminderList(const std::string& programFolder,
+                                          const std::string& dataFolder, const ListFile& reminders,
+                                          const ListFile& settings) {
+    if (withoutTrailingSlash(programFolder) == withoutTrailingSlash(dataFolder) ||
+        holdsReminders(dataFolder + reminders.name)) {
+        return {};
+    }
+    const auto reminderBytes = readOwnPlainFile(programFolder + reminders.name);
+    if (!reminderBytes) {
+        return {};
+    }
+    std::vector<std::string> copied;
+    // The reminder file comes last: once it is there, the list counts as copied.
+    if (const auto settingsBytes = readOwnPlainFile(programFolder + settings.name)) {
+        replaceFileWith(dataFolder + settings.name, dataFolder + settings.scratchName,
+                        *settingsBytes);
+        copied.push_back(settings.name);
+    }
+    replaceFileWith(dataFolder + reminders.name, dataFolder + reminders.scratchName,
+                    *reminderBytes);
+    copied.insert(copied.begin(), reminders.name);
+    return copied;
 }

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include <sys/types.h>
+
 // Where the program keeps its reminder and settings files. A program in a folder of its own keeps
 // them beside itself, so that the folder can be carried to another machine whole. An installed
 // program shares its folder (/usr/bin) with every other program and every user: it keeps them in
@@ -11,8 +13,20 @@
 // The folders that hold the system's programs: never a program's own folder.
 std::vector<std::string> systemProgramFolders();
 
-// Whether a program folder is the program's own: the user can write it, it belongs to the user,
-// nobody else may write it, and it is not one of systemFolders.
+// A group as the system's group list has it.
+struct GroupEntry {
+    gid_t id;
+    std::string name;
+    std::vector<std::string> members;
+};
+
+// Whether a group holds nobody but the user: the user's primary group, of the user's name, with
+// no other member listed, as systems that give every user a group of their own make it.
+bool isPrivateGroup(const GroupEntry& group, gid_t userGroup, const std::string& userName);
+
+// Whether a program folder is the program's own: it belongs to the user, its mode lets the user
+// write it and neither others nor its group (unless that is the user's private group, which
+// holds nobody else), the user can write it, and it is not one of systemFolders.
 bool isOwnProgramFolder(const std::string& folder, const std::vector<std::string>& systemFolders);
 
 // The user's data folder for the program, with a trailing "/": $XDG_DATA_HOME/tervalo/ when that
@@ -22,3 +36,20 @@ std::string userDataFolder(const char* xdgDataHome, const std::string& home);
 // The folder of the data files, with a trailing "/": the program's folder when it is its own,
 // otherwise the user's data folder, created private (0700) when missing.
 std::string dataDirectory();
+
+// A file of the reminder list and the name of the scratch file its crash-safe writes go through.
+struct ListFile {
+    std::string name;
+    std::string scratchName;
+};
+
+// Copies the reminder list that a program folder keeps into the data folder, for a program whose
+// folder is no longer its own (the user may not write it, or others may): the settings file
+// first, then the reminder file, each through a crash-safe replace. It copies only when the two
+// folders differ, programFolder holds a reminder file, and dataFolder has none yet (or an empty
+// one, which a start without the list left there); a file is copied only when it is a plain file
+// of the user's, reached through no link another user planted. Returns the names of the files
+// copied, none when it copied nothing. Throws FileError when a copy cannot be written.
+std::vector<std::string> copyReminderList(const std::string& programFolder,
+                                          const std::string& dataFolder, const ListFile& reminders,
+                                          const ListFile& settings);

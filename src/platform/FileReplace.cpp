@@ -13,21 +13,16 @@
 #include "platform/Errors.h"
 #include "platform/FileContent.h"
 #include "platform/FileSystemCalls.h"
+#include "platform/LinkFollowing.h"
+#include "platform/UserFolders.h"
 
 namespace {
 
-// More links than this in a row are taken for a loop, as the system does.
-constexpr int MostLinksFollowed = 40;
 constexpr std::string_view ScratchSuffixLetters =
     "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 constexpr std::size_t ScratchSuffixLength = 6;
 constexpr char ScratchSuffixMark = '~';
 constexpr int ScratchNameTries = 100;
-
-std::string folderOf(const std::string& path) {
-    const std::size_t slash = path.rfind('/');
-    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-}
 
 std::string fileNameOf(const std::string& path) {
     return path.substr(path.rfind('/') + 1);
@@ -119,30 +114,19 @@ void fillScratch(int fd, const std::string& path, const std::optional<struct sta
 
 // Makes the rename itself durable; a folder that cannot be flushed is no reason to fail.
 void flushFolder(const std::string& folder) {
+    auto& calls = fileSystemCalls();
     const int fd =
-        ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        calls.open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
     if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
+        calls.fsync(fd);
+        calls.close(fd);
     }
 }
 
 }  // namespace
 
 std::string replacedFilePath(const std::string& path) {
-    std::string current = path;
-    for (int link = 0; link < MostLinksFollowed; ++link) {
-        std::error_code error;
-        if (!std::filesystem::is_symlink(current, error)) {
-            return current;
-        }
-        const std::string next = std::filesystem::read_symlink(current, error).string();
-        if (error) {
-            return current;
-        }
-        current = next.starts_with('/') ? next : folderOf(current) + next;
-    }
-    return current;
+    return followedLinkTarget(path);
 }
 
 void replaceFileWith(const std::string& target, const std::string& scratchPath,
@@ -171,7 +155,13 @@ void replaceFileWith(const std::string& target, const std::string& scratchPath,
 }
 
 void removeStaleScratchFiles(const std::string& target, const std::string& scratchPath) {
-    const std::string folder = folderOf(replacedFilePath(target));
+    std::string folder;
+    try {
+        folder = folderOf(replacedFilePath(target));
+    } catch (const FileError&) {
+        // Nothing is removed beyond a link that is not followed.
+        return;
+    }
     const std::string scratchName = fileNameOf(scratchPath);
     std::error_code error;
     std::filesystem::directory_iterator entry(folder.empty() ? "." : folder, error);

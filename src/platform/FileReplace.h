@@ -7,9 +7,10 @@
 // named after scratchPath's file name with a unique suffix and created new (never through a link
 // planted there); it is flushed to disk, given the old file's mode, owner and group (a new file
 // gets the mode the umask leaves), renamed over the file, and the folder is flushed. A target
-// that is a symbolic link is replaced at the file it points to, so the link stays. A file the
-// user may not write is refused. Throws FileError with the system's reason; on failure target is
-// untouched and no scratch file remains.
+// that is a symbolic link is replaced at the file it points to, so the link stays; a link that
+// another user may have planted is not followed (see LinkFollowing.h) and the replace is refused.
+// A file the user may not write is refused. Throws FileError with the system's reason; on failure
+// target is untouched and no scratch file remains.
 void replaceFileWith(const std::string& target, const std::string& scratchPath,
                      const std::string& content);
 
@@ -17,5 +18,6 @@ void replaceFileWith(const std::string& target, const std::string& scratchPath,
 // power cut stopped them. Only while no other process can be replacing the file.
 void removeStaleScratchFiles(const std::string& target, const std::string& scratchPath);
 
-// The file that a replace of path writes: path itself, or the file its links lead to.
+// The file that a replace of path writes: path itself, or the file its links lead to. Throws
+// FileError when a link on the way may not be followed.
 std::string replacedFilePath(const std::string& path);

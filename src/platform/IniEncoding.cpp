@@ -1,5 +1,6 @@
 #include "platform/IniEncoding.h"
 
+#include <optional>
 #include <string_view>
 
 #include "platform/Utf8.h"
@@ -62,6 +63,35 @@ std::string utf8ToUtf16(std::string_view text, bool bigEndian) {
     return bytes;
 }
 
+// How many code units read as a character up to U+00FF in one byte order: a NUL high byte
+// beside a byte that is not NUL.
+std::size_t latinUnits(std::string_view bytes, bool bigEndian) {
+    std::size_t count = 0;
+    for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
+        const char high = bigEndian ? bytes[i] : bytes[i + 1];
+        const char low = bigEndian ? bytes[i + 1] : bytes[i];
+        count += high == '\0' && low != '\0' ? 1 : 0;
+    }
+    return count;
+}
+
+// The byte order of UTF-16 text without a mark, or nothing when bytes are no such text.
+std::optional<bool> unmarkedUtf16Order(std::string_view bytes) {
+    if (bytes.empty() || bytes.size() % 2 != 0) {
+        return std::nullopt;
+    }
+    const std::size_t units = bytes.size() / 2;
+    const std::size_t little = latinUnits(bytes, false);
+    const std::size_t big = latinUnits(bytes, true);
+    if (little * 2 >= units && little > big) {
+        return false;
+    }
+    if (big * 2 >= units && big > little) {
+        return true;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 DecodedIni decodeIniBytes(const std::string& bytes) {
@@ -75,6 +105,11 @@ DecodedIni decodeIniBytes(const std::string& bytes) {
     if (view.starts_with(Utf16BigEndianMark)) {
         return {IniEncoding::Utf16BigEndian, utf16ToUtf8(view.substr(2), true)};
     }
+    if (const auto bigEndian = unmarkedUtf16Order(view)) {
+        return {*bigEndian ? IniEncoding::Utf16BigEndianWithoutMark
+                           : IniEncoding::Utf16LittleEndianWithoutMark,
+                utf16ToUtf8(view, *bigEndian)};
+    }
     return {IniEncoding::Plain, bytes};
 }
 
@@ -86,6 +121,10 @@ std::string encodeIniText(const std::string& text, IniEncoding encoding) {
             return std::string(Utf16LittleEndianMark) + utf8ToUtf16(text, false);
         case IniEncoding::Utf16BigEndian:
             return std::string(Utf16BigEndianMark) + utf8ToUtf16(text, true);
+        case IniEncoding::Utf16LittleEndianWithoutMark:
+            return utf8ToUtf16(text, false);
+        case IniEncoding::Utf16BigEndianWithoutMark:
+            return utf8ToUtf16(text, true);
         case IniEncoding::Plain:
             break;
     }

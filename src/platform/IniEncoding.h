@@ -3,8 +3,16 @@
 #include <string>
 
 // How a settings file's bytes hold its text. Files saved by Windows editors often start with a
-// byte-order mark, or are UTF-16; the program reads them and writes them back the same way.
-enum class IniEncoding { Plain, Utf8WithMark, Utf16LittleEndian, Utf16BigEndian };
+// byte-order mark, or are UTF-16 with or without a mark; the program reads them and writes them
+// back the same way.
+enum class IniEncoding {
+    Plain,
+    Utf8WithMark,
+    Utf16LittleEndian,
+    Utf16BigEndian,
+    Utf16LittleEndianWithoutMark,
+    Utf16BigEndianWithoutMark
+};
 
 struct DecodedIni {
     IniEncoding encoding;
@@ -12,7 +20,10 @@ struct DecodedIni {
     std::string text;
 };
 
-// Recognises the encoding by the file's byte-order mark; a file without one is plain 8-bit text.
+// Recognises the encoding by the file's byte-order mark. A file without one is UTF-16 when its
+// length is even and at least half of its code units, and more of them than in the other byte
+// order, are characters up to U+00FF with their NUL byte where that byte order puts it (8-bit
+// text never holds a NUL); any other file is plain 8-bit text.
 DecodedIni decodeIniBytes(const std::string& bytes);
-// The bytes that hold text in the encoding, the mark included.
+// The bytes that hold text in the encoding, with the mark when the encoding has one.
 std::string encodeIniText(const std::string& text, IniEncoding encoding);

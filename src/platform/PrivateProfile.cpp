@@ -11,13 +11,12 @@
 #include "platform/Errors.h"
 #include "platform/FileContent.h"
 #include "platform/FileReplace.h"
+#include "platform/LinkFollowing.h"
 
 namespace {
 
 // Values are read into a 2048-byte buffer that keeps one byte for its terminator.
 constexpr std::size_t LongestValue = 2047;
-// The scratch name the replace of the file starts from.
-constexpr const char* ScratchSuffix = ".new";
 // A file changed this shortly before it was read may change again with the same time stamp,
 // size and inode (time stamps are coarse, two seconds on some file systems): such a file is read
 // again at every read until it is older.
@@ -40,27 +39,41 @@ std::string cutToLongestValue(std::string value) {
     return value;
 }
 
+// Opens the file for reading; -1 with errno set, and the reason in refusal when it is a link
+// that must not be followed.
+int openForReading(const std::string& path, std::string& refusal) {
+    try {
+        requireOwnDataFile(path);
+    } catch (const FileError& error) {
+        refusal = error.what();
+        errno = error.systemError();
+        return -1;
+    }
+    // Not blocking: a named pipe planted at the path must not stop the program.
+    return ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+}
+
 }  // namespace
 
 PrivateProfile::PrivateProfile(std::string path) : m_path(std::move(path)) {}
 
 const PrivateProfile::Parsed& PrivateProfile::current() const {
-    // Not blocking: a named pipe planted at the path must not stop the program.
-    const int fd = ::open(m_path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     FileState state;
+    const int fd = openForReading(m_path, state.refusal);
     struct stat status {};
     if (fd < 0) {
         state.exists = errno != ENOENT;
         state.openError = state.exists ? errno : 0;
     } else if (::fstat(fd, &status) != 0) {
-        state = {.exists = true, .openError = errno};
+        state.exists = true;
+        state.openError = errno;
     } else {
-        state = {.exists = true,
-                 .device = static_cast<unsigned long long>(status.st_dev),
-                 .inode = static_cast<unsigned long long>(status.st_ino),
-                 .size = static_cast<long long>(status.st_size),
-                 .modified = nanoseconds(status.st_mtim),
-                 .changed = nanoseconds(status.st_ctim)};
+        state.exists = true;
+        state.device = static_cast<unsigned long long>(status.st_dev);
+        state.inode = static_cast<unsigned long long>(status.st_ino);
+        state.size = static_cast<long long>(status.st_size);
+        state.modified = nanoseconds(status.st_mtim);
+        state.changed = nanoseconds(status.st_ctim);
     }
     const bool unchanged = m_parsed && m_parsed->state == state &&
                            state.changed < m_parsed->readAt - UnsettledNanoseconds;
@@ -97,9 +110,11 @@ std::vector<std::pair<std::string, std::string>> PrivateProfile::readSection(
 
 IniDocument PrivateProfile::documentForUpdate() const {
     const Parsed& parsed = current();
-    if (parsed.state.openError != 0) {
-        throw FileError(unableToWriteMessage(m_path, parsed.state.openError),
-                        parsed.state.openError);
+    const FileState& state = parsed.state;
+    if (state.openError != 0) {
+        throw FileError(state.refusal.empty() ? unableToWriteMessage(m_path, state.openError)
+                                              : unableToWriteMessage(m_path) + "\n" + state.refusal,
+                        state.openError);
     }
     return parsed.document;
 }
@@ -107,7 +122,8 @@ IniDocument PrivateProfile::documentForUpdate() const {
 void PrivateProfile::save(const IniDocument& document) {
     const IniEncoding encoding = m_parsed ? m_parsed->encoding : IniEncoding::Plain;
     try {
-        replaceFileWith(m_path, m_path + ScratchSuffix, encodeIniText(document.text(), encoding));
+        replaceFileWith(m_path, m_path + ProfileScratchSuffix,
+                        encodeIniText(document.text(), encoding));
     } catch (const FileError& error) {
         throw FileError(unableToWriteMessage(m_path, error.systemError()), error.systemError());
     }
@@ -149,7 +165,7 @@ bool PrivateProfile::deleteKey(const std::string& section, const std::string& ke
 }
 
 void removeStaleProfileScratchFiles(const std::string& path) {
-    removeStaleScratchFiles(path, path + ScratchSuffix);
+    removeStaleScratchFiles(path, path + ProfileScratchSuffix);
 }
 
 void PrivateProfile::batch(const std::function<void()>& change) {

@@ -17,7 +17,9 @@
 // write reaches the disk at once through a crash-safe replace of the whole file; a write that
 // would change nothing leaves the file alone. A file with a byte-order mark, UTF-8 or UTF-16, is
 // read and written back in its own encoding. The parsed file is kept and read again only when
-// the file on disk has changed, so edits made by hand are seen at the next read.
+// the file on disk has changed, so edits made by hand are seen at the next read. A file that
+// cannot be read (a folder in its place, a link that is not the user's) reads as an empty one,
+// and every write to it fails.
 class PrivateProfile {
 public:
     explicit PrivateProfile(std::string path);
@@ -43,7 +45,8 @@ private:
     // What identifies one state of the file on disk: a change of content changes one of these.
     struct FileState {
         bool exists = false;
-        int openError = 0;  // why an existing file could not be read; 0 when it could
+        int openError = 0;    // why an existing file could not be read; 0 when it could
+        std::string refusal;  // the reason when the file was not even opened
         unsigned long long device = 0;
         unsigned long long inode = 0;
         long long size = 0;
@@ -71,6 +74,9 @@ private:
     // The document being changed while a batch runs.
     std::optional<IniDocument> m_batch;
 };
+
+// What the scratch file of a write to a profile adds to the profile's name.
+inline constexpr const char* ProfileScratchSuffix = ".new";
 
 // Removes the scratch files of writes to the profile at path that a kill or a power cut stopped.
 // Only while no other process can be writing it.

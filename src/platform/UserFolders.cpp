@@ -14,6 +14,11 @@ std::string homeFolder() {
     return account != nullptr && account->pw_dir != nullptr ? account->pw_dir : "";
 }
 
+std::string folderOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
 std::string withoutTrailingSlash(std::string folder) {
     while (folder.size() > 1 && folder.back() == '/') {
         folder.pop_back();

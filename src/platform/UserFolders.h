@@ -6,6 +6,9 @@
 // neither is known.
 std::string homeFolder();
 
+// The folder that holds path, with a trailing "/"; empty for a name without a folder.
+std::string folderOf(const std::string& path);
+
 // The folder path without trailing "/" ("/" stays "/").
 std::string withoutTrailingSlash(std::string folder);
 

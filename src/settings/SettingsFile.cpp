@@ -11,7 +11,33 @@ std::string SettingsFile::ReadString(const std::string& section, const std::stri
 
 void SettingsFile::WriteString(const std::string& section, const std::string& key,
                                const std::string& value) {
-    m_profile.writeString(section, key, value);
+    try {
+        m_profile.writeString(section, key, value);
+    } catch (const FileError& failure) {
+        if (!m_holdingFailures) {
+            throw;
+        }
+        if (!m_heldFailure) {
+            m_heldFailure = failure;
+        }
+    }
+}
+
+void SettingsFile::HoldWriteFailures(const std::function<void()>& steps) {
+    m_holdingFailures = true;
+    m_heldFailure.reset();
+    try {
+        steps();
+    } catch (...) {
+        m_holdingFailures = false;
+        throw;
+    }
+    m_holdingFailures = false;
+    if (m_heldFailure) {
+        const FileError failure = *m_heldFailure;
+        m_heldFailure.reset();
+        throw failure;
+    }
 }
 
 int SettingsFile::ReadInteger(const std::string& section, const std::string& key, int def) const {

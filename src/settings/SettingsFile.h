@@ -1,10 +1,12 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "platform/Errors.h"
 #include "platform/PrivateProfile.h"
 
 // The settings file object: the one accessor of "Tervalo.INI". It holds only the path; creating
@@ -32,7 +34,13 @@ public:
     // Runs change with all its writes made as one crash-safe replace of the file: a failure
     // anywhere in change, or of the replace, leaves the file as it was.
     void Batch(const std::function<void()>& change) { m_profile.batch(change); }
+    // Runs steps so that a write of one value that fails does not end them: the value is not
+    // stored, the steps go on, and the first such failure is thrown once they have ended. Any
+    // other error, a failed Batch included, ends the steps as usual. Does not nest.
+    void HoldWriteFailures(const std::function<void()>& steps);
 
 private:
     PrivateProfile m_profile;
+    bool m_holdingFailures = false;
+    std::optional<FileError> m_heldFailure;
 };

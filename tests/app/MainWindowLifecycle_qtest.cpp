@@ -5,6 +5,7 @@
 #include <QMenuBar>
 #include <QtTest>
 #include <cerrno>
+#include <filesystem>
 
 #include "app/Windows.h"
 #include "platform/FileSystemCalls.h"
@@ -173,6 +174,24 @@ private slots:
         // The rest of the start-up did not run: the caption keeps its design text.
         QCOMPARE(Form1->windowTitle(), QStringLiteral(" Tervalo !"));
         QVERIFY(FormAddItem != nullptr);
+    }
+
+    // Every start-up write fails on a folder in place of the settings file; the reminders load
+    // with the defaults all the same, and the failure is shown after them.
+    void aSettingsFileThatIsAFolderStillLoadsTheReminders() {
+        ProgramFolder folder;
+        folder.writeReminders(ThreeReminders);
+        std::filesystem::create_directory(folder.file("Tervalo.INI"));
+        folder.start();
+        QCOMPARE(Form1->windowTitle(), QStringLiteral(" Tervalo !   [3 items]"));
+        QCOMPARE(Form1->table().cell(ReminderTable::Name, 1), std::string("Carla"));
+        // The load's alert comes first; then the start-up's failure, and the options dialog's,
+        // whose creation writes back a setting that is on.
+        const std::string failure =
+            "Unable to write to " + folder.file("Tervalo.INI") + "\nIs a directory";
+        QCOMPARE(shownTexts(folder.platform.messages),
+                 (std::vector<std::string>{"We have a match today !!\r\rBob", failure, failure}));
+        QCOMPARE(folder.platform.messages.shown[1].kind, MessageKind::Error);
     }
 
     void menuBarFollowsTheSetting() {

@@ -399,4 +399,66 @@ TEST_F(ProgramProcessTest, ALockThatCannotBeTakenIsReportedWithItsPathAndReason)
     EXPECT_EQ(storedSetting("CheckAndExit"), "1");
 }
 
+// A sound file that is a named pipe would keep the alert waiting for a writer for ever: the
+// alert shows its box without it, and a signal still ends the program normally.
+TEST_F(ProgramProcessTest, ASoundFileThatIsAPipeDoesNotHangTheAlert) {
+    const std::time_t now = std::time(nullptr);
+    std::tm today{};
+    localtime_r(&now, &today);
+    char date[16];
+    std::strftime(date, sizeof date, "%d/%m/1970", &today);
+    writeWholeFile(remindersPath(), recordBytes("Today", std::string(date) + "|09|All"));
+    const std::string pipe = programFolder() + "alarm.wav";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    writeSettings({"WavFile=" + pipe});
+
+    auto run = start();
+    ASSERT_TRUE(waitUntilReady(*run)) << output();
+    // Time for the start-up to reach the alert.
+    std::this_thread::sleep_for(NormalRunSettleTime);
+    run->terminate();
+    EXPECT_EQ(run->waitForExit(ExitDeadline), "exit code 0") << output();
+}
+
+// Another user's link at a data file: neither the window program nor a terminal command reads or
+// writes through it, and both say why.
+class ForeignDataLinkTest : public ProgramProcessTest,
+                            public ::testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override {
+        if (::geteuid() != 0) {
+            GTEST_SKIP() << "needs root to give the link to another user";
+        }
+        writeWholeFile(m_notes.file("notes"), "private notes");
+        std::filesystem::create_symlink(m_notes.file("notes"), link());
+        ASSERT_EQ(::lchown(link().c_str(), 65534, -1), 0);
+    }
+
+    std::string link() const { return programFolder() + GetParam(); }
+    std::string refusal() const {
+        return "Cannot follow \"" + link() + "\": it is a link that is not yours";
+    }
+
+    TempDir m_notes;
+};
+
+TEST_P(ForeignDataLinkTest, TheWindowProgramSaysWhyAndTouchesNothing) {
+    auto run = start();
+    EXPECT_TRUE(
+        waitUntil([&] { return output().find(refusal()) != std::string::npos; }, ExitDeadline))
+        << output();
+    EXPECT_EQ(readWholeFile(m_notes.file("notes")), "private notes");
+    EXPECT_TRUE(std::filesystem::is_symlink(link()));
+}
+
+TEST_P(ForeignDataLinkTest, ATerminalCommandFailsWithTheReason) {
+    auto run = start({"--upcoming=30"});
+    EXPECT_EQ(run->waitForExit(ExitDeadline), "exit code 2") << output();
+    EXPECT_NE(output().find("tervalo: " + refusal()), std::string::npos) << output();
+    EXPECT_EQ(output().find("private notes"), std::string::npos) << output();
+}
+
+INSTANTIATE_TEST_SUITE_P(DataFiles, ForeignDataLinkTest,
+                         ::testing::Values("Tervalo.DAT", "Tervalo.INI"));
+
 }  // namespace

@@ -1,8 +1,11 @@
 #include "platform/FileReplace.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
+#include <map>
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -134,20 +137,76 @@ TEST_F(FileReplaceTest, AFailedReplaceLeavesTheFileAndNoScratch) {
 }
 
 TEST_F(FileReplaceTest, StartUpRemovesOnlyScratchFilesOfTheReplace) {
-    for (const char* name : {"Tervalo.INI", "Tervalo.INI.new~a1B2c3", "Tervalo.INI.new~zzzzzz",
-                             "Tervalo.INI.new", "Tervalo.INI.new~abc", "Tervalo.INI.new~abcdefg",
-                             "Tervalo.INI.new~ab-def", "Tervalo.BAK~a1B2c3", "notes~abcdef"}) {
-        writeWholeFile(m_dir.file(name), "x");
+    const Names removed = {"Tervalo.INI.new~a1B2c3", "Tervalo.INI.new~zzzzzz",
+                           "Tervalo.INI.new~ABCXYZ", "Tervalo.INI.new~098765"};
+    // Neighbours one step away from a scratch name: the clean-up must leave every one alone.
+    const Names kept = {
+        "Tervalo.INI",
+        "Tervalo.INI.new",
+        "Tervalo.INI.new~abcde",    // one letter short
+        "Tervalo.INI.new~abcdefg",  // one letter long
+        "Tervalo.INI.new-abcdef",   // another mark
+        "Tervalo.INI.new.abcdef",   // another mark
+        "Tervalo.INI.new~ab-def",   // a letter outside the alphabet
+        "Tervalo.INI.new~abcde_",   // the last letter outside the alphabet
+        "Tervalo.INI.new~_bcdef",   // the first letter outside the alphabet
+        "Tervalo.INX.new~abcdef",   // another file's scratch name of the same length
+        "Tervalo.BAK~a1B2c3",
+        "notes~abcdef",
+    };
+    for (const Names& names : {removed, kept}) {
+        for (const std::string& name : names) {
+            writeWholeFile(m_dir.file(name), "x");
+        }
     }
     std::filesystem::create_directory(m_dir.file("Tervalo.INI.new~folder"));
     std::filesystem::create_symlink("/nonexistent", m_dir.file("Tervalo.INI.new~linked"));
 
     removeStaleScratchFiles(m_target, m_dir.file("Tervalo.INI.new"));
 
-    EXPECT_EQ(filesIn(m_dir.path()),
-              (Names{"Tervalo.BAK~a1B2c3", "Tervalo.INI", "Tervalo.INI.new",
-                     "Tervalo.INI.new~ab-def", "Tervalo.INI.new~abc", "Tervalo.INI.new~abcdefg",
-                     "Tervalo.INI.new~folder", "notes~abcdef"}));
+    Names expected = kept;
+    expected.push_back("Tervalo.INI.new~folder");
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(filesIn(m_dir.path()), expected);
+}
+
+// The calls of one replace, in order, each with the path it acted on.
+std::vector<std::string>& recordedCalls() {
+    static std::vector<std::string> calls;
+    return calls;
+}
+
+std::map<int, std::string>& openPaths() {
+    static std::map<int, std::string> paths;
+    return paths;
+}
+
+TEST_F(FileReplaceTest, TheFolderIsFlushedAfterTheRename) {
+    writeWholeFile(m_target, "old");
+    const FileSystemCalls saved = fileSystemCalls();
+    recordedCalls().clear();
+    fileSystemCalls().open = [](const char* path, int flags, mode_t mode) {
+        const int fd = ::open(path, flags, mode);
+        openPaths()[fd] = path;
+        return fd;
+    };
+    fileSystemCalls().fsync = [](int fd) {
+        recordedCalls().push_back("fsync " + openPaths()[fd]);
+        return ::fsync(fd);
+    };
+    fileSystemCalls().rename = [](const char* from, const char* to) {
+        recordedCalls().push_back("rename to " + std::string(to));
+        return ::rename(from, to);
+    };
+    replace("new");
+    fileSystemCalls() = saved;
+
+    const std::string folder = m_dir.path();
+    const auto renamed =
+        std::find(recordedCalls().begin(), recordedCalls().end(), "rename to " + m_target);
+    ASSERT_NE(renamed, recordedCalls().end());
+    EXPECT_NE(std::find(renamed, recordedCalls().end(), "fsync " + folder), recordedCalls().end());
+    EXPECT_EQ(readWholeFile(m_target), "new");
 }
 
 }  // namespace

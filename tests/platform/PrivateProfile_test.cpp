@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <filesystem>
 #include <thread>
 
 #include <sys/stat.h>
@@ -254,6 +255,44 @@ TEST_F(PrivateProfileTest, AFailedWriteGivesTheReasonOnASecondLine) {
     EXPECT_EQ(m_profile.readString("Preferences", "WindowWidth"), "200");
 }
 
+// A settings file that cannot be read reads as empty, so every read gives its default, and a
+// write fails with the usual message rather than replace what it could not read.
+TEST_F(PrivateProfileTest, AFolderInPlaceOfTheFileReadsAsEmptyAndRefusesWrites) {
+    std::filesystem::create_directory(m_path);
+    writeWholeFile(m_path + "/[Preferences]", "WindowWidth=1");
+    EXPECT_EQ(m_profile.readString("Preferences", "WindowWidth"), std::nullopt);
+    EXPECT_EQ(m_profile.readSection("Preferences").size(), 0U);
+    EXPECT_EQ(writeError(m_profile), "Unable to write to " + m_path + "\nIs a directory");
+    EXPECT_FALSE(m_profile.deleteKey("Preferences", "WindowWidth"));
+    EXPECT_TRUE(std::filesystem::is_directory(m_path));
+}
+
+// A file whose reading fails half way (here the test's own memory at address 0, which reads as
+// an I/O error like a bad disk block) must not be replaced by the one value being written.
+TEST_F(PrivateProfileTest, AFileWhoseReadFailsIsNeverOverwritten) {
+    std::filesystem::create_symlink("/proc/self/mem", m_path);
+    EXPECT_EQ(m_profile.readString("Preferences", "WindowWidth"), std::nullopt);
+    EXPECT_EQ(writeError(m_profile), "Unable to write to " + m_path + "\nInput/output error");
+}
+
+// The settings file must not be read or written through a link that another user planted; a
+// link of the user's own is followed.
+TEST_F(PrivateProfileTest, ALinkOfAnotherUserIsNeitherReadNorWritten) {
+    TempDir elsewhere;
+    const std::string notes = elsewhere.file("notes");
+    writeWholeFile(notes, "[Preferences]\r\nWindowWidth=777\r\n");
+    std::filesystem::create_symlink(notes, m_path);
+    EXPECT_EQ(m_profile.readString("Preferences", "WindowWidth"), "777");
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "needs root to give the link to another user";
+    }
+    ASSERT_EQ(::lchown(m_path.c_str(), 65534, -1), 0);
+    EXPECT_EQ(m_profile.readString("Preferences", "WindowWidth"), std::nullopt);
+    EXPECT_EQ(writeError(m_profile), "Unable to write to " + m_path + "\nCannot follow \"" +
+                                         m_path + "\": it is a link that is not yours");
+    EXPECT_EQ(readWholeFile(notes), "[Preferences]\r\nWindowWidth=777\r\n");
+}
+
 TEST_F(PrivateProfileTest, AWriteThatChangesNothingLeavesTheFileAlone) {
     writeWholeFile(m_path, "[Preferences]\r\nWindowWidth = 263 \r\nAlertText=\"hi\"\r\n");
     const std::string before = readWholeFile(m_path);
@@ -352,6 +391,12 @@ INSTANTIATE_TEST_SUITE_P(
                                      "\x3C\xD8\x82\xDF" + utf16(AfterEnd, false)},
                     EncodingCase{"Utf16BigEndian", "\xFE\xFF" + utf16(Before, true),
                                  "\xFE\xFF" + utf16(After, true) + std::string("\0\xE9\0 ", 4) +
+                                     "\xD8\x3C\xDF\x82" + utf16(AfterEnd, true)},
+                    EncodingCase{"Utf16LittleEndianWithoutMark", utf16(Before, false),
+                                 utf16(After, false) + std::string("\xE9\0 \0", 4) +
+                                     "\x3C\xD8\x82\xDF" + utf16(AfterEnd, false)},
+                    EncodingCase{"Utf16BigEndianWithoutMark", utf16(Before, true),
+                                 utf16(After, true) + std::string("\0\xE9\0 ", 4) +
                                      "\xD8\x3C\xDF\x82" + utf16(AfterEnd, true)}),
     [](const testing::TestParamInfo<EncodingCase>& info) { return info.param.name; });
 

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "support/TempDir.h"
 
@@ -87,6 +88,46 @@ TEST_F(SingleInstanceLockTest, APlantedLinkIsAFailureNamingThePathAndTheReason) 
     EXPECT_EQ(lock.acquire("Tervalo"), SingleInstanceLock::Result::Failed);
     EXPECT_EQ(lock.failure(), "Cannot lock \"" + m_path + "\": Too many levels of symbolic links");
     EXPECT_FALSE(fileExists(elsewhere.file("target")));
+}
+
+// The lock folder must be the user's alone: any permission for the group or others would let
+// them take or redirect the lock.
+TEST_F(SingleInstanceLockTest, OnlyAFolderOfTheUserAloneHoldsTheLock) {
+    const std::pair<mode_t, bool> cases[] = {{0700, true},  {0701, false}, {0702, false},
+                                             {0704, false}, {0710, false}, {0720, false},
+                                             {0740, false}, {0300, true}};
+    for (const auto& [mode, usable] : cases) {
+        ASSERT_EQ(::chmod(m_folder.path().c_str(), mode), 0);
+        SingleInstanceLock lock;
+        EXPECT_EQ(lock.acquire("Tervalo") == SingleInstanceLock::Result::Acquired, usable)
+            << std::oct << mode << ": " << lock.failure();
+    }
+    ::chmod(m_folder.path().c_str(), 0700);
+}
+
+TEST_F(SingleInstanceLockTest, AFolderOfAnotherUserOrALinkToOneIsNoLockFolder) {
+    TempDir linked;
+    const ScopedVariable throughLink(LockFolderOverride,
+                                     withoutTrailingSlash(m_folder.path()) + "-link");
+    std::filesystem::create_symlink(withoutTrailingSlash(linked.path()),
+                                    withoutTrailingSlash(m_folder.path()) + "-link");
+    SingleInstanceLock viaLink;
+    EXPECT_EQ(viaLink.acquire("Tervalo"), SingleInstanceLock::Result::Failed);
+    EXPECT_NE(viaLink.failure().find("Too many levels of symbolic links"), std::string::npos)
+        << viaLink.failure();
+    std::filesystem::remove(withoutTrailingSlash(m_folder.path()) + "-link");
+    EXPECT_FALSE(fileExists(linked.file("Tervalo.lock")));
+
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "needs root to give the folder away";
+    }
+    const ScopedVariable direct(LockFolderOverride, withoutTrailingSlash(m_folder.path()));
+    ASSERT_EQ(::chown(m_folder.path().c_str(), 65534, -1), 0);
+    SingleInstanceLock foreign;
+    EXPECT_EQ(foreign.acquire("Tervalo"), SingleInstanceLock::Result::Failed);
+    ASSERT_EQ(::chown(m_folder.path().c_str(), ::geteuid(), -1), 0);
+    SingleInstanceLock own;
+    EXPECT_EQ(own.acquire("Tervalo"), SingleInstanceLock::Result::Acquired) << own.failure();
 }
 
 TEST_F(SingleInstanceLockTest, AFolderOthersCanWriteIsAFailureNamingIt) {

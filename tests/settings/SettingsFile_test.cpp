@@ -1,6 +1,9 @@
 #include "settings/SettingsFile.h"
 
 #include <climits>
+#include <filesystem>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -145,6 +148,41 @@ TEST_F(SettingsFileTest, FailedWriteNamesTheFile) {
     } catch (const FileError& error) {
         EXPECT_EQ(error.what(), "Unable to write to " + path + "\nNo such file or directory");
     }
+}
+
+// The start-up's writes to a settings file that cannot be written do not stop it: every step
+// runs, the values read are the defaults, and the first failure comes out at the end.
+TEST_F(SettingsFileTest, HeldWriteFailuresLetTheStepsRunAndComeOutAtTheirEnd) {
+    std::filesystem::create_directory(m_path);
+    std::vector<std::string> ran;
+    try {
+        m_settings.HoldWriteFailures([&] {
+            m_settings.WriteBool(Preferences, CheckAndExit, false);
+            ran.push_back("first write");
+            m_settings.WriteString(Preferences, AlertText, "later");
+            ran.push_back(m_settings.ReadString(Preferences, AlertText, "default"));
+        });
+        ADD_FAILURE() << "no error raised";
+    } catch (const FileError& error) {
+        EXPECT_EQ(error.what(), "Unable to write to " + m_path + "\nIs a directory");
+    }
+    EXPECT_EQ(ran, (std::vector<std::string>{"first write", "default"}));
+    // Outside the steps a failing write fails at once again.
+    EXPECT_THROW(m_settings.WriteString(Preferences, AlertText, "x"), FileError);
+}
+
+TEST_F(SettingsFileTest, OtherErrorsStillEndTheStepsAndNothingIsHeldAfterThem) {
+    std::filesystem::create_directory(m_path);
+    EXPECT_THROW(m_settings.HoldWriteFailures([&] {
+        m_settings.WriteString(Preferences, AlertText, "x");
+        throw ConversionError("'x' is not a valid date");
+    }),
+                 ConversionError);
+    EXPECT_THROW(m_settings.WriteString(Preferences, AlertText, "x"), FileError);
+    std::filesystem::remove(m_path);
+    EXPECT_NO_THROW(m_settings.HoldWriteFailures(
+        [&] { m_settings.WriteString(Preferences, AlertText, "stored"); }));
+    EXPECT_EQ(m_settings.ReadString(Preferences, AlertText, ""), "stored");
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <canberra.h>
 
+#include "platform/RegularFile.h"
+
 namespace {
 
 constexpr uint32_t AlertSoundId = 1;
@@ -32,8 +34,10 @@ void CanberraSound::play(const std::string& name) {
             CA_SUCCESS) {
             return;
         }
-        if (ca_context_play(m_context, AlertSoundId, CA_PROP_MEDIA_FILENAME, name.c_str(),
-                            nullptr) == CA_SUCCESS) {
+        // The sound library opens the file on this thread: a named pipe or a device there
+        // would stop the program until someone writes to it.
+        if (isRegularFile(name) && ca_context_play(m_context, AlertSoundId, CA_PROP_MEDIA_FILENAME,
+                                                   name.c_str(), nullptr) == CA_SUCCESS) {
             return;
         }
     }

@@ -24,8 +24,8 @@ std::string sizeText(std::size_t bytes) {
     throw FileError("Cannot read \"" + path + "\": it is larger than " + sizeText(limit), EFBIG);
 }
 
-// The open file of a regular file at path and its size. O_NONBLOCK makes the open of a FIFO
-// return at once instead of waiting for a writer.
+// The open file of a regular file at path, and its size as the system gives it. O_NONBLOCK makes
+// the open of a FIFO return at once instead of waiting for a writer.
 int openRegularFile(const std::string& path, std::size_t& size) {
     auto& calls = fileSystemCalls();
     const int fd = calls.open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0);
@@ -78,8 +78,8 @@ std::string readAndClose(int fd, const std::string& path, std::size_t most) {
 std::string readRegularFile(const std::string& path, std::size_t limit) {
     std::size_t size = 0;
     const int fd = openRegularFile(path, size);
-    // A file known to be too large costs no memory; one that grows while it is read still stops
-    // one byte past the limit.
+    // A file that says it is too large is not read at all. One that grows while it is read, or
+    // says less than it holds (as the files of /proc), stops one byte past the limit.
     if (size > limit) {
         fileSystemCalls().close(fd);
         failTooLarge(path, limit);

@@ -28,6 +28,14 @@ TEST(RegularFileTest, ReadsUpToTheLimitAndRefusesOneByteMore) {
     EXPECT_EQ(readRegularFile(path, 10), "0123456789");
     EXPECT_EQ(failureOf([&] { readRegularFile(path, 9); }),
               "Cannot read \"" + path + "\": it is larger than 9 bytes");
+    // The files of /proc say they are empty: the read itself stops at the limit.
+    const std::string arguments = "/proc/self/cmdline";
+    const std::size_t size = readRegularFile(arguments, 1 << 20).size();
+    ASSERT_GT(size, 0u);
+    EXPECT_EQ(readRegularFile(arguments, size).size(), size);
+    EXPECT_EQ(failureOf([&] { readRegularFile(arguments, size - 1); }),
+              "Cannot read \"" + arguments + "\": it is larger than " + std::to_string(size - 1) +
+                  " bytes");
     writeWholeFile(folder.file("empty"), "");
     EXPECT_EQ(readRegularFile(folder.file("empty"), 0), "");
 }

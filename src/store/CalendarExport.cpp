@@ -76,8 +76,8 @@ void refuseTarget(const ExportTarget& target, const std::vector<std::string>& ow
     }
     for (const std::string& own : ownFiles) {
         if (writesSameFile(target.path, own)) {
-            throw FileError("Cannot export to \"" + target.path + "\": it is Tervalo's own file " +
-                            own);
+            throw FileError("Cannot export to \"" + target.path +
+                            "\": it is Tervalo's own file \"" + own + "\"");
         }
     }
     if (kind == FileKind::Regular && !target.replaceAnyFile &&

@@ -82,6 +82,10 @@ int importVCard(const std::string& path) {
 int exportICalendar(const std::string& path, bool overwrite) {
     if (path == StandardOutput) {
         std::cout << exportedCalendar(dataDirectory(), TERVALO_VERSION, std::time(nullptr)).text;
+        if (!std::cout.flush()) {
+            std::cerr << "tervalo: Cannot write the calendar to standard output\n";
+            return Failed;
+        }
         return Done;
     }
     try {

@@ -85,10 +85,11 @@ void requireFoldedValue(std::string_view bytes) {
 void requireCalendar(const std::string& calendar) {
     for (const std::string_view line : physicalLines(calendar)) {
         require(line.size() <= LineOctets);
-        const std::size_t date = line.find("VALUE=DATE:");
-        if (date != std::string_view::npos) {
-            const std::string_view digits = line.substr(date + 11);
-            require(digits.size() == 8 && digits <= "99991231");
+        for (const std::string_view property : {"DTSTART;VALUE=DATE:", "DTEND;VALUE=DATE:"}) {
+            if (line.starts_with(property)) {
+                const std::string_view digits = line.substr(property.size());
+                require(digits.size() == 8 && digits <= "99991231");
+            }
         }
     }
 }

@@ -2,6 +2,7 @@
 # Builds the libFuzzer targets with clang and runs each for SECONDS seconds (default 60) on its
 # corpus (build/fuzz/corpus, started from fuzz/corpus). Prints each target's executions and
 # findings; a finding's input is kept in build/fuzz/findings. Exits 1 when anything was found.
+# FUZZ_TARGETS="VCardCalendar" runs only the targets it names.
 set -eu
 seconds="${1:-60}"
 cd "$(dirname "$0")/.."
@@ -10,7 +11,7 @@ cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=
     -DTERVALO_FUZZ=ON -DTERVALO_BENCHMARKS=OFF >/dev/null
 cmake --build build/fuzz --target fuzz_targets -j "$(nproc)"
 status=0
-for target in ReminderLoader IniDocument DateText IntegerText LegacyText; do
+for target in ${FUZZ_TARGETS:-ReminderLoader IniDocument DateText IntegerText LegacyText VCardCalendar}; do
     corpus="build/fuzz/corpus/$target"
     findings="build/fuzz/findings/$target"
     log="build/fuzz/$target.log"

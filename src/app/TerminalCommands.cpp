@@ -15,6 +15,7 @@
 #include "settings/SettingKeys.h"
 #include "store/CalendarExport.h"
 #include "store/ContactImport.h"
+#include "store/ReminderLoader.h"
 #include "store/UpcomingDates.h"
 #include "store/UpcomingText.h"
 
@@ -23,6 +24,14 @@ namespace {
 constexpr int Done = 0;
 constexpr int NothingFound = 1;
 constexpr int Failed = 2;
+
+// The export's options, read here before the command line itself.
+constexpr const char* OverwriteOption = "--overwrite";
+constexpr const char* StandardOutput = "-";
+constexpr const char* ExportHelp =
+    "\n"
+    "--export-ical=FILE leaves alone a FILE that holds no calendar; add --overwrite\n"
+    "to replace it. --export-ical=- writes the calendar to standard output.\n";
 
 class FixedClock : public Clock {
 public:
@@ -64,22 +73,38 @@ int importVCard(const std::string& path) {
             std::cerr << "tervalo: " << lock.failure() << '\n';
             return Failed;
     }
+    // Holding the lock, this is the only process that writes the reminder file.
+    removeStaleReminderScratchFiles(dataDirectory());
     std::cout << importSummary(importVCardFile(path, dataDirectory())) << '\n';
     return Done;
 }
 
-int exportICalendar(const std::string& path) {
-    std::cout << exportSummary(
-                     exportCalendarFile(path, dataDirectory(), TERVALO_VERSION, std::time(nullptr)),
-                     path)
-              << '\n';
+int exportICalendar(const std::string& path, bool overwrite) {
+    if (path == StandardOutput) {
+        std::cout << exportedCalendar(dataDirectory(), TERVALO_VERSION, std::time(nullptr)).text;
+        if (!std::cout.flush()) {
+            std::cerr << "tervalo: Cannot write the calendar to standard output\n";
+            return Failed;
+        }
+        return Done;
+    }
+    try {
+        const std::size_t count =
+            exportCalendarFile({path, overwrite}, dataDirectory(), lockFilePath(ApplicationTitle),
+                               TERVALO_VERSION, std::time(nullptr));
+        std::cout << exportSummary(count, path) << '\n';
+    } catch (const NotACalendarError& error) {
+        std::cerr << "tervalo: " << error.what() << "; add " << OverwriteOption
+                  << " to replace it\n";
+        return Failed;
+    }
     return Done;
 }
 
-int run(const TerminalArguments& arguments) {
+int run(const TerminalArguments& arguments, bool overwrite) {
     switch (arguments.command) {
         case TerminalCommand::Help:
-            std::cout << terminalHelpText();
+            std::cout << terminalHelpText() << ExportHelp;
             return Done;
         case TerminalCommand::Version:
             std::cout << "tervalo " << TERVALO_VERSION << '\n';
@@ -89,9 +114,34 @@ int run(const TerminalArguments& arguments) {
         case TerminalCommand::ImportVCard:
             return importVCard(arguments.file);
         case TerminalCommand::ExportICalendar:
-            return exportICalendar(arguments.file);
+            return exportICalendar(arguments.file, overwrite);
     }
     return Failed;
+}
+
+// The arguments without "--overwrite"; overwrite tells whether it was there.
+std::vector<std::string> withoutOverwrite(const std::vector<std::string>& arguments,
+                                          bool& overwrite) {
+    std::vector<std::string> rest;
+    overwrite = false;
+    for (const std::string& argument : arguments) {
+        if (argument == OverwriteOption) {
+            overwrite = true;
+        } else {
+            rest.push_back(argument);
+        }
+    }
+    return rest;
+}
+
+// "--help" and "--version" leave every other argument alone, this one too.
+bool takesOverwrite(TerminalCommand command) {
+    return command == TerminalCommand::ExportICalendar || command == TerminalCommand::Help ||
+           command == TerminalCommand::Version;
+}
+
+[[noreturn]] void failMisplacedOverwrite() {
+    throw UsageError(std::string(OverwriteOption) + " goes with --export-ical only");
 }
 
 }  // namespace
@@ -107,13 +157,21 @@ bool isTerminalCommandLine(const std::vector<std::string>& arguments) {
 
 int runTerminalCommands(const std::vector<std::string>& arguments) {
     try {
-        const TerminalArguments parsed = parseTerminalArguments(arguments);
+        bool overwrite = false;
+        const std::vector<std::string> rest = withoutOverwrite(arguments, overwrite);
+        if (overwrite && !isTerminalCommandLine(rest)) {
+            failMisplacedOverwrite();
+        }
+        const TerminalArguments parsed = parseTerminalArguments(rest);
+        if (overwrite && !takesOverwrite(parsed.command)) {
+            failMisplacedOverwrite();
+        }
         useProgramDateFormat();
         std::optional<FixedClock> pretendedDay;
         if (parsed.today) {
             installClock(&pretendedDay.emplace(*parsed.today));
         }
-        const int status = run(parsed);
+        const int status = run(parsed, overwrite);
         installClock(nullptr);
         return status;
     } catch (const UsageError& error) {

@@ -73,6 +73,10 @@ std::string lockFolder() {
     return isPrivateFolder(runtime) ? runtime : homeLockFolder();
 }
 
+std::string lockFilePath(const std::string& name) {
+    return lockFolder() + "/" + name + ".lock";
+}
+
 SingleInstanceLock::~SingleInstanceLock() {
     if (m_fd >= 0) {
         ::close(m_fd);
@@ -83,7 +87,7 @@ SingleInstanceLock::Result SingleInstanceLock::acquire(const std::string& name) 
     m_failure.clear();
     std::string path;
     try {
-        path = lockFolder() + "/" + name + ".lock";
+        path = lockFilePath(name);
     } catch (const FileError& error) {
         m_failure = error.what();
         return Result::Failed;

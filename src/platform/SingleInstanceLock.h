@@ -33,3 +33,7 @@ inline constexpr const char* LockFolderOverride = "TERVALO_TEST_LOCK_FOLDER";
 // process of the user finds it, and no other user can create it first. Throws FileError when
 // there is no such folder.
 std::string lockFolder();
+
+// The lock file that acquire(name) takes: lockFolder() + "/" + name + ".lock". Throws as
+// lockFolder does.
+std::string lockFilePath(const std::string& name);

@@ -5,12 +5,18 @@
 #include <map>
 
 #include "platform/CalendarDate.h"
+#include "platform/FileKind.h"
 #include "platform/FileReplace.h"
+#include "platform/RegularFile.h"
 #include "platform/Utf8.h"
+#include "settings/SettingKeys.h"
+#include "store/ReminderLoader.h"
 
 namespace {
 
 constexpr std::size_t LineOctets = 75;
+constexpr std::string_view CalendarStart = "BEGIN:VCALENDAR";
+constexpr CalendarDate LastDay{9999, 12, 31};
 
 // FNV-1a, 64 bits: small, and the same on every system and in every build.
 std::uint64_t stableHash(std::string_view bytes) {
@@ -32,6 +38,12 @@ bool isLeapDay(const CalendarDate& date) {
     return date.month == 2 && date.day == 29;
 }
 
+// An all-day event ends on the next day; the last day of the calendar has none, so its event is
+// given a length instead (a year past 9999 is no date to any reader).
+std::string eventEnd(const CalendarDate& date) {
+    return date == LastDay ? "DURATION:P1D" : "DTEND;VALUE=DATE:" + basicDate(addDays(date, 1));
+}
+
 std::string eventText(const ReminderDate& reminder, const std::string& uid,
                       const std::string& stampUtc) {
     // A leap-day date recurs on the last day of February, so it is not lost in other years.
@@ -43,7 +55,7 @@ std::string eventText(const ReminderDate& reminder, const std::string& uid,
              "UID:" + uid,
              "DTSTAMP:" + stampUtc,
              "DTSTART;VALUE=DATE:" + basicDate(reminder.date),
-             "DTEND;VALUE=DATE:" + basicDate(addDays(reminder.date, 1)),
+             eventEnd(reminder.date),
              "RRULE:" + rule,
              "SUMMARY:" + escapedText(reminder.name),
              "CATEGORIES:" + escapedText(reminder.category),
@@ -55,6 +67,27 @@ std::string eventText(const ReminderDate& reminder, const std::string& uid,
     return text;
 }
 
+// Throws unless the export may replace what is at the target.
+void refuseTarget(const ExportTarget& target, const std::vector<std::string>& ownFiles) {
+    const FileKind kind = fileKind(target.path);
+    if (kind == FileKind::Other) {
+        throw FileError("Cannot export to \"" + target.path +
+                        "\": it is not a regular file (a folder, a device, a FIFO or a socket)");
+    }
+    for (const std::string& own : ownFiles) {
+        if (writesSameFile(target.path, own)) {
+            throw FileError("Cannot export to \"" + target.path +
+                            "\": it is Tervalo's own file \"" + own + "\"");
+        }
+    }
+    if (kind == FileKind::Regular && !target.replaceAnyFile &&
+        !regularFileStart(target.path, CalendarStart.size()).starts_with(CalendarStart)) {
+        throw NotACalendarError("Will not replace \"" + target.path +
+                                "\": it holds no calendar (it does not start with " +
+                                std::string(CalendarStart) + ")");
+    }
+}
+
 }  // namespace
 
 std::string foldedLine(std::string_view line) {
@@ -64,6 +97,10 @@ std::string foldedLine(std::string_view line) {
         std::size_t cut = room;
         while (cut > 0 && isUtf8ContinuationByte(line[cut])) {
             --cut;
+        }
+        // Bytes that are no UTF-8 may hold no character boundary at all.
+        if (cut == 0) {
+            cut = room;
         }
         out.append(line.substr(0, cut));
         out += "\r\n ";
@@ -119,11 +156,21 @@ std::string iCalendarText(const std::vector<ReminderDate>& reminders, const std:
     return text + foldedLine("END:VCALENDAR");
 }
 
-std::size_t exportCalendarFile(const std::string& path, const std::string& dataDir,
-                               const std::string& productVersion, std::time_t now) {
+ExportedCalendar exportedCalendar(const std::string& dataDir, const std::string& productVersion,
+                                  std::time_t now) {
     const std::vector<ReminderDate> reminders = readReminderDates(dataDir);
-    replaceFileWith(path, path + ".part", iCalendarText(reminders, utcStamp(now), productVersion));
-    return reminders.size();
+    return {iCalendarText(reminders, utcStamp(now), productVersion), reminders.size()};
+}
+
+std::size_t exportCalendarFile(const ExportTarget& target, const std::string& dataDir,
+                               const std::string& lockPath, const std::string& productVersion,
+                               std::time_t now) {
+    refuseTarget(target, {dataDir + ReminderFileName, dataDir + settings::FileName, lockPath});
+    const ExportedCalendar calendar = exportedCalendar(dataDir, productVersion, now);
+    const std::string scratch = target.path + ".part";
+    removeStaleScratchFiles(target.path, scratch);
+    replaceFileWith(target.path, scratch, calendar.text);
+    return calendar.reminders;
 }
 
 std::string exportSummary(std::size_t count, const std::string& path) {

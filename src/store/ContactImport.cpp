@@ -5,7 +5,8 @@
 #include <vector>
 
 #include "platform/DateText.h"
-#include "platform/FileContent.h"
+#include "platform/FileReplace.h"
+#include "platform/RegularFile.h"
 #include "store/Anniversary.h"
 #include "store/DateInfo.h"
 #include "store/ReminderLoader.h"
@@ -40,10 +41,13 @@ std::string contactReminderName(const ContactDate& date) {
 ContactImportResult importContactDates(const std::string& dataDir, const ContactCards& cards) {
     ReminderFile file;
     std::vector<NamedDay> present = storedDays(file, dataDir);
+    file.seek(0);
+    const std::vector<unsigned char> stored = file.readBlock(file.sizeInRecords());
+    file.close();
+    std::string content(stored.begin(), stored.end());
     ContactImportResult result;
     result.unreadableCards = cards.unreadableCards;
     result.cardsWithoutDate = cards.cardsWithoutDate;
-    long recordNumber = file.sizeInRecords();
     for (const ContactDate& contact : cards.dates) {
         // Compared as stored, so a name cut to the record's field still finds itself.
         const NamedDay reminder{
@@ -53,18 +57,23 @@ ContactImportResult importContactDates(const std::string& dataDir, const Contact
             ++result.alreadyPresent;
             continue;
         }
-        writeReminder(file, recordNumber++, reminder.first,
-                      joinDateInfo(dateToStr(reminder.second), colourIndexText(DefaultColourIndex),
-                                   PersonalCategory));
+        RecordBuffer record;
+        putReminder(record, reminder.first,
+                    joinDateInfo(dateToStr(reminder.second), colourIndexText(DefaultColourIndex),
+                                 PersonalCategory));
+        content.append(record.begin(), record.end());
         present.push_back(reminder);
         ++result.added;
     }
-    file.close();
+    // One replace adds all of them or none, whatever stops it, and syncs the disk once.
+    if (result.added > 0) {
+        replaceFileWith(dataDir + ReminderFileName, dataDir + BackupFileName, content);
+    }
     return result;
 }
 
 ContactImportResult importVCardFile(const std::string& vcardPath, const std::string& dataDir) {
-    return importContactDates(dataDir, readVCards(readFileContent(vcardPath)));
+    return importContactDates(dataDir, readVCards(readRegularFile(vcardPath, VCardFileLimit)));
 }
 
 std::string importSummary(const ContactImportResult& result) {

@@ -7,6 +7,8 @@
 
 namespace {
 
+constexpr int LastCalendarYear = 9999;
+
 // A content line: NAME;PARAM=VALUE;...:value, the group in front of the name dropped.
 struct ContentLine {
     std::string name;  // upper case
@@ -267,6 +269,11 @@ std::optional<ContactDay> parseContactDay(std::string_view value) {
     }
     // Without a year, any day that some year has (29 February included) is a day.
     if (!isValidDate(year.value_or(2000), *month, *day)) {
+        return std::nullopt;
+    }
+    // A date in the calendar's last year could never come round again, and the day after the
+    // last one is no date at all: no birthday or wedding lies there.
+    if (year && *year >= LastCalendarYear) {
         return std::nullopt;
     }
     return ContactDay{year, *month, *day};

@@ -36,5 +36,6 @@ struct ContactCards {
 ContactCards readVCards(std::string_view text);
 
 // A date value: "YYYY-MM-DD", "YYYYMMDD", "--MMDD" or "--MM-DD", any time part after "T"
-// ignored; nothing when it is none of these or names no real day.
+// ignored; nothing when it is none of these, names no real day, or lies in the year 9999 (whose
+// dates have no yearly occurrence after them).
 std::optional<ContactDay> parseContactDay(std::string_view value);

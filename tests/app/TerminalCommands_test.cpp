@@ -13,6 +13,7 @@
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -167,6 +168,9 @@ TEST_F(TerminalCommandsTest, DatesAreReadInTheLocalesOrderAsTheWindowReadsThem) 
 
 TEST_F(TerminalCommandsTest, ErrorsEndWithStatusTwoAndAMessage) {
     writeReminders(SomeReminders);
+    // A FIFO that nobody writes, and a device without end: neither may hold the import.
+    const std::string fifo = m_folder.file("contacts.vcf");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     for (const std::vector<std::string>& arguments :
          std::vector<std::vector<std::string>>{{"--upcoming=367"},
                                                {"--upcoming=-1"},
@@ -177,6 +181,10 @@ TEST_F(TerminalCommandsTest, ErrorsEndWithStatusTwoAndAMessage) {
                                                {"--upcoming", "--export-ical=x.ics"},
                                                {"--import-vcard"},
                                                {"--import-vcard=" + m_folder.file("no.vcf")},
+                                               {"--import-vcard=" + fifo},
+                                               {"--import-vcard=/dev/zero"},
+                                               {"--overwrite"},
+                                               {"--overwrite", "--upcoming"},
                                                {"--export-ical=" + m_folder.file("no/x.ics")},
                                                {"--upcomming"}}) {
         const Finished finished = run(arguments);
@@ -215,8 +223,9 @@ TEST_F(TerminalCommandsTest, VersionAndHelp) {
     EXPECT_EQ(version.out, "tervalo 1.1.3.0\n");
     const Finished help = run({"--help"});
     EXPECT_EQ(help.status, 0);
-    for (const char* command : {"--upcoming[=DAYS]", "--import-vcard=FILE", "--export-ical=FILE",
-                                "--today=YYYY-MM-DD", "--version"}) {
+    for (const char* command :
+         {"--upcoming[=DAYS]", "--import-vcard=FILE", "--export-ical=FILE", "--today=YYYY-MM-DD",
+          "--version", "--overwrite", "--export-ical=-"}) {
         EXPECT_NE(help.out.find(command), std::string::npos) << command;
     }
 }
@@ -290,6 +299,51 @@ TEST_F(TerminalCommandsTest, TheExportReadsBackInACalendarLibrary) {
                        {"PATH=/usr/bin:/bin"}, m_lockFolder)
                   .out,
               parsed.out);
+}
+
+TEST_F(TerminalCommandsTest, TheExportLeavesTheProgramsFilesAndOtherFilesAlone) {
+    writeReminders(SomeReminders);
+    writeWholeFile(m_folder.file("Tervalo.INI"), "[Preferences]\r\n");
+    writeWholeFile(m_lockFolder.file("Tervalo.lock"), "");
+    ASSERT_EQ(::mkfifo(m_folder.file("fifo.ics").c_str(), 0600), 0);
+    const std::string before = readWholeFile(remindersPath());
+    for (const auto& [target, reason] : std::vector<std::pair<std::string, std::string>>{
+             {remindersPath(), "it is Tervalo's own file"},
+             {m_folder.file("Tervalo.INI"), "it is Tervalo's own file"},
+             {m_lockFolder.file("Tervalo.lock"), "it is Tervalo's own file"},
+             {m_folder.file("fifo.ics"), "it is not a regular file"}}) {
+        const Finished refused = run({"--export-ical=" + target, "--overwrite"});
+        EXPECT_EQ(refused.status, 2) << target;
+        EXPECT_EQ(refused.out, "") << target;
+        EXPECT_NE(refused.err.find(reason), std::string::npos) << refused.err;
+    }
+    EXPECT_EQ(readWholeFile(remindersPath()), before);
+    EXPECT_EQ(readWholeFile(m_lockFolder.file("Tervalo.lock")), "");
+
+    const std::string notes = m_folder.file("notes.txt");
+    writeWholeFile(notes, "my notes\n");
+    const Finished unasked = run({"--export-ical=" + notes});
+    EXPECT_EQ(unasked.status, 2);
+    EXPECT_EQ(unasked.err, "tervalo: Will not replace \"" + notes +
+                               "\": it holds no calendar (it does not start with "
+                               "BEGIN:VCALENDAR); add --overwrite to replace it\n");
+    EXPECT_EQ(readWholeFile(notes), "my notes\n");
+    const Finished asked = run({"--overwrite", "--export-ical=" + notes});
+    EXPECT_EQ(asked.status, 0) << asked.err;
+    EXPECT_TRUE(readWholeFile(notes).starts_with("BEGIN:VCALENDAR\r\n"));
+    // A calendar is replaced without asking.
+    EXPECT_EQ(run({"--export-ical=" + notes}).status, 0);
+}
+
+TEST_F(TerminalCommandsTest, TheExportToADashGoesToStandardOutput) {
+    writeReminders(SomeReminders);
+    const Finished exported = run({"--export-ical=-"});
+    EXPECT_EQ(exported.status, 0) << exported.err;
+    EXPECT_EQ(exported.err, "");
+    EXPECT_TRUE(exported.out.starts_with("BEGIN:VCALENDAR\r\n")) << exported.out;
+    EXPECT_TRUE(exported.out.ends_with("END:VCALENDAR\r\n"));
+    EXPECT_NE(exported.out.find("\r\nSUMMARY:Anna Smith\r\n"), std::string::npos);
+    EXPECT_FALSE(fileExists(m_folder.file("-")));
 }
 
 }  // namespace

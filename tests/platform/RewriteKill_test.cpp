@@ -1,10 +1,11 @@
 // kill -9 at random moments during every rewrite of the program's files. After each kill and the
 // clean-up that the next start does, the folder must hold exactly the files of before the
 // rewrite or exactly those of after it: every file whole, no reminder lost, no scratch file
-// left. A rewrite that writes records one at a time in place may also stop between them, each
-// record then old or new; the legacy conversion may stop after keeping its copy of the text.
-// TERVALO_KILLS sets the number of kills, spread over the rewrites
-// (scripts/kill-test.sh runs a thousand); without it each rewrite gets a short round.
+// left (for a contact import: the old list, or the old list and every new reminder). A rewrite that
+// writes records one at a time in place may also stop between them, each record then old or new;
+// the legacy conversion may stop after keeping its copy of the text. TERVALO_KILLS sets the number
+// of kills, spread over the rewrites (scripts/kill-test.sh runs a thousand); without it each
+// rewrite gets a short round.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -23,11 +24,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "platform/DateText.h"
 #include "platform/FileSystemCalls.h"
 #include "platform/PrivateProfile.h"
 #include "settings/SettingKeys.h"
 #include "settings/SettingsFile.h"
 #include "store/CategoryMove.h"
+#include "store/ContactImport.h"
 #include "store/LegacyConversion.h"
 #include "store/RecordBytes.h"
 #include "store/ReminderLoader.h"
@@ -199,6 +202,28 @@ bool textWithItsCopy(const Files& files, const Files& oldFiles, const Files&) {
            withoutCopy == oldFiles;
 }
 
+// The contact import: many new dates after a long list, added in one replace.
+constexpr int ImportedContacts = 4'000;
+
+ContactCards importedCards() {
+    ContactCards cards;
+    for (int i = 0; i < ImportedContacts; ++i) {
+        cards.dates.push_back(
+            {"Contact " + std::to_string(i), {1950 + i % 50, 1 + i % 12, 1 + i % 28}, i % 3 == 0});
+    }
+    return cards;
+}
+
+std::string importedRecords() {
+    std::string records = Reminders;
+    for (const ContactDate& date : importedCards().dates) {
+        records +=
+            recordBytes(contactReminderName(date),
+                        dateToStr({*date.day.year, date.day.month, date.day.day}) + "|18|Personal");
+    }
+    return records;
+}
+
 const Rewrite Rewrites[] = {
     {"SettingsWrite", prepareFiles,
      [](const std::string& folder) {
@@ -226,6 +251,11 @@ const Rewrite Rewrites[] = {
                       {KeptCopyName, legacyText()}};
      },
      textWithItsCopy},
+    {"ContactImport", prepareFiles,
+     [](const std::string& folder) { importContactDates(folder, importedCards()); },
+     [] {
+         return Files{{ReminderFileName, importedRecords()}, {settings::FileName, Settings}};
+     }},
 };
 
 void PrintTo(const Rewrite& rewrite, std::ostream* out) {

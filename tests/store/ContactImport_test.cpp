@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "platform/Errors.h"
+#include "platform/FileSystemCalls.h"
 #include "platform/ShortDateFormat.h"
+#include "store/FailingFileStep.h"
 #include "store/RecordBytes.h"
 #include "store/ReminderRecord.h"
 #include "support/TempDir.h"
@@ -84,6 +89,79 @@ TEST_F(ContactImportTest, AStoredDateThatDoesNotReadStopsBeforeAnythingIsWritten
 
 TEST_F(ContactImportTest, AnUnreadableVCardFileIsAFileError) {
     EXPECT_THROW(importVCardFile(m_folder.file("missing.vcf"), m_folder.path()), FileError);
+}
+
+// Counts the flushes to disk while it lives.
+class CountedFlushes {
+public:
+    CountedFlushes() : m_saved(fileSystemCalls()) {
+        count() = 0;
+        fileSystemCalls().fsync = [](int fd) {
+            ++count();
+            return ::fsync(fd);
+        };
+    }
+    ~CountedFlushes() { fileSystemCalls() = m_saved; }
+    CountedFlushes(const CountedFlushes&) = delete;
+    CountedFlushes& operator=(const CountedFlushes&) = delete;
+
+    static int& count() {
+        static int flushes = 0;
+        return flushes;
+    }
+
+private:
+    FileSystemCalls m_saved;
+};
+
+TEST_F(ContactImportTest, AddsEveryDateInOneReplaceWithOneFlush) {
+    const std::string old = recordBytes("Old", "01/01/1950|04|Work");
+    writeWholeFile(m_folder.file("Tervalo.DAT"), old);
+    {
+        const CountedFlushes flushes;
+        EXPECT_EQ(importContactDates(m_folder.path(), someCards()).added, 3);
+        EXPECT_EQ(CountedFlushes::count(), 1);
+    }
+    EXPECT_EQ(records().size(), 4u);
+    EXPECT_EQ(filesIn(m_folder.path()), std::vector<std::string>{"Tervalo.DAT"});
+}
+
+TEST_F(ContactImportTest, AFailedWriteLeavesTheOldListWhole) {
+    const std::string old = recordBytes("Old", "01/01/1950|04|Work");
+    writeWholeFile(m_folder.file("Tervalo.DAT"), old);
+    for (const FileStep step : {FileStep::Write, FileStep::Fsync, FileStep::Rename}) {
+        const FailingFileStep failing(step, "Tervalo.BAK");
+        EXPECT_THROW(importContactDates(m_folder.path(), someCards()), FileError);
+        EXPECT_EQ(readWholeFile(m_folder.file("Tervalo.DAT")), old);
+        EXPECT_EQ(filesIn(m_folder.path()), std::vector<std::string>{"Tervalo.DAT"});
+    }
+}
+
+TEST_F(ContactImportTest, ReadsOnlyRegularFilesUpToTheLimit) {
+    const std::string huge = m_folder.file("huge.vcf");
+    writeWholeFile(huge, "");
+    // Sparse: no disk space, and the size alone refuses it before a byte is read.
+    ASSERT_EQ(::truncate(huge.c_str(), static_cast<off_t>(VCardFileLimit) + 1), 0);
+    const std::string fifo = m_folder.file("fifo.vcf");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    for (const auto& [path, reason] : std::vector<std::pair<std::string, std::string>>{
+             {huge, "it is larger than 256 MiB"},
+             {fifo, "it is not a regular file"},
+             {"/dev/zero", "it is not a regular file"}}) {
+        try {
+            importVCardFile(path, m_folder.path());
+            ADD_FAILURE() << path << " was read";
+        } catch (const FileError& error) {
+            EXPECT_NE(std::string(error.what()).find(reason), std::string::npos) << error.what();
+        }
+    }
+    EXPECT_FALSE(fileExists(m_folder.file("Tervalo.DAT")));
+    // An address book of many megabytes is far inside the limit.
+    const std::string card =
+        "BEGIN:VCARD\r\nFN:Anna\r\nBDAY:1969-01-16\r\nPHOTO:" + std::string(8 * 1024 * 1024, 'A') +
+        "\r\nEND:VCARD\r\n";
+    writeWholeFile(m_folder.file("photos.vcf"), card);
+    EXPECT_EQ(importVCardFile(m_folder.file("photos.vcf"), m_folder.path()).added, 1);
 }
 
 }  // namespace

@@ -28,7 +28,10 @@ INSTANTIATE_TEST_SUITE_P(
                     DayCase{"2001-02-29", std::nullopt}, DayCase{"--0230", std::nullopt},
                     DayCase{"1969-13-01", std::nullopt}, DayCase{"--01", std::nullopt},
                     DayCase{"---16", std::nullopt}, DayCase{"16.01.1969", std::nullopt},
-                    DayCase{"circa 1800", std::nullopt}, DayCase{"", std::nullopt}));
+                    DayCase{"circa 1800", std::nullopt}, DayCase{"", std::nullopt},
+                    // The last year has no yearly occurrence after it.
+                    DayCase{"9998-12-31", ContactDay{9998, 12, 31}},
+                    DayCase{"9999-01-01", std::nullopt}, DayCase{"99991231", std::nullopt}));
 
 std::string card(const std::string& lines) {
     return "BEGIN:VCARD\r\n" + lines + "END:VCARD\r\n";
@@ -97,5 +100,55 @@ TEST(VCardReaderTest, ACardInsideACardBelongsToTheOuterOne) {
     EXPECT_EQ(cards.dates[0].name, "Boss");
     EXPECT_EQ(cards.dates[0].day, (ContactDay{1960, 5, 5}));
 }
+
+struct CardCase {
+    const char* lines;
+    const char* name;  // the name read; nullptr when the card is unreadable
+};
+
+class CardFormTest : public testing::TestWithParam<CardCase> {};
+
+TEST_P(CardFormTest, ReadsParametersAndEscapes) {
+    const ContactCards cards = readVCards(card(GetParam().lines));
+    if (GetParam().name == nullptr) {
+        EXPECT_EQ(cards.dates.size(), 0u) << GetParam().lines;
+        EXPECT_EQ(cards.unreadableCards, 1) << GetParam().lines;
+        return;
+    }
+    ASSERT_EQ(cards.dates.size(), 1u) << GetParam().lines;
+    EXPECT_EQ(cards.dates[0].name, GetParam().name) << GetParam().lines;
+    EXPECT_EQ(cards.dates[0].day.month, 1) << GetParam().lines;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, CardFormTest,
+    testing::Values(
+        // VALUE=date is a date; VALUE=text, in any case, is free text that names no day.
+        CardCase{"FN:A\r\nBDAY;VALUE=DATE:1969-01-16\r\n", "A"},
+        CardCase{"FN:A\r\nBDAY;VALUE=date-and-or-time:19690116\r\n", "A"},
+        CardCase{"FN:A\r\nBDAY;VALUE=text:1969-01-16\r\n", nullptr},
+        CardCase{"FN:A\r\nBDAY;value=Text:1969-01-16\r\n", nullptr},
+        CardCase{"FN:A\r\nBDAY;TYPE=WORK;X-TEXT=VALUE:1969-01-16\r\n", "A"},
+        // A quoted parameter value may hold ":" and ";" without ending the name or the parameter.
+        CardCase{"FN;X-LABEL=\"a:b;c\":Anna\r\nBDAY:1969-01-16\r\n", "Anna"},
+        CardCase{"FN:A\r\nBDAY;X-NOTE=\"x;VALUE=text;y\":1969-01-16\r\n", "A"},
+        CardCase{"FN;CHARSET=\"UTF-8\":J\xC3\xB6rg\r\nBDAY:1969-01-16\r\n", "J\xC3\xB6rg"},
+        CardCase{"FN;CHARSET=windows-1252:J\xC3\xB6rg\r\nBDAY:1969-01-16\r\n",
+                 "J\xC3\x83\xC2\xB6rg"},
+        // Escapes: "\," "\;" "\\" stand for the character, "\n" and "\N" for a line break.
+        CardCase{"FN:A\\,B\\;C\\\\D\\nE\\NF\\,\r\nBDAY:1969-01-16\r\n", "A,B;C\\D E F,"},
+        CardCase{"FN:A\\\r\nBDAY:1969-01-16\r\n", "A\\"},
+        // N splits at ";" only where it is not escaped.
+        CardCase{"N:Smith\\;Jones;Anna;;Dr.;\r\nBDAY:1969-01-16\r\n", "Anna Smith;Jones"},
+        CardCase{"N:Smith;Anna\\,Maria\r\nBDAY:1969-01-16\r\n", "Anna,Maria Smith"},
+        // A line that ends in "=" is joined to the next only when it is quoted-printable.
+        CardCase{"FN:Anna=\r\nBDAY:1969-01-16\r\n", "Anna="},
+        CardCase{"FN;ENCODING=QUOTED-PRINTABLE:An=\r\nna\r\nBDAY:1969-01-16\r\n", "Anna"},
+        // Folded lines: a blank or a tab at the start continues the line before; the first one
+        // is dropped, a second one kept.
+        CardCase{"FN:An\r\n na\r\nBDAY:1969-01-16\r\n", "Anna"},
+        CardCase{"FN:An\n\tna\nBDAY:1969-\n 01-16\n", "Anna"},
+        CardCase{"FN:Anna\r\n  Smith\r\nBDAY:1969-01-16\r\n", "Anna Smith"},
+        CardCase{"FN:Anna\r\nSmith\r\nBDAY:1969-01-16\r\n", "Anna"}));
 
 }  // namespace

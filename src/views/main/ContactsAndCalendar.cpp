@@ -4,6 +4,7 @@
 #include <ctime>
 #include <optional>
 
+#include "platform/SingleInstanceLock.h"
 #include "platform/desktop/DesktopServices.h"
 #include "store/CalendarExport.h"
 #include "store/ContactImport.h"
@@ -52,6 +53,10 @@ void exportChosenCalendar(QWidget* parent, const std::string& dataDir) {
     if (!path) {
         return;
     }
-    inform(exportSummary(exportCalendarFile(*path, dataDir, TERVALO_VERSION, std::time(nullptr)),
+    // The dialog has asked before it let the user pick an existing file: that is the explicit
+    // consent to replace it, whatever it holds. The program's own files stay refused.
+    const ExportTarget target{*path, true};
+    inform(exportSummary(exportCalendarFile(target, dataDir, lockFilePath(ApplicationTitle),
+                                            TERVALO_VERSION, std::time(nullptr)),
                          *path));
 }

@@ -153,6 +153,23 @@ private slots:
         QVERIFY(calendar.starts_with("BEGIN:VCALENDAR\r\n"));
         QVERIFY(calendar.find("SUMMARY:Anna\r\n") != std::string::npos);
         QVERIFY(calendar.find("SUMMARY:Old\r\n") != std::string::npos);
+
+        // The dialog asked before it returned an existing file, so any file is replaced; the
+        // program's own reminder list never.
+        folder.platform.messages.shown.clear();
+        writeWholeFile(path, "notes\n");
+        folder.platform.modal.steps.push_back(pickFile(path));
+        Form1->Exportcalendar1->trigger();
+        QVERIFY(readWholeFile(path).starts_with("BEGIN:VCALENDAR\r\n"));
+        const std::string reminders = readWholeFile(folder.file("Tervalo.DAT"));
+        folder.platform.messages.shown.clear();
+        folder.platform.modal.steps.push_back(pickFile(folder.file("Tervalo.DAT")));
+        Form1->Exportcalendar1->trigger();
+        QCOMPARE(folder.platform.messages.shown.size(), 1u);
+        QCOMPARE(folder.platform.messages.shown[0].kind, MessageKind::Error);
+        QVERIFY(folder.platform.messages.shown[0].text.find("it is Tervalo's own file") !=
+                std::string::npos);
+        QCOMPARE(readWholeFile(folder.file("Tervalo.DAT")), reminders);
     }
 };
 

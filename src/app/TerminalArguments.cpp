@@ -50,6 +50,14 @@ void refuseDaysPastTheLastDay(const CalendarDate& today, int days) {
     }
 }
 
+// "--help" and "--version" leave every other argument alone, this one too.
+void refuseMisplacedOverwrite(const TerminalArguments& parsed) {
+    if (parsed.overwrite && parsed.command != TerminalCommand::ExportICalendar &&
+        parsed.command != TerminalCommand::Help && parsed.command != TerminalCommand::Version) {
+        throw UsageError("--overwrite goes with --export-ical only");
+    }
+}
+
 }  // namespace
 
 TerminalArguments parseTerminalArguments(const std::vector<std::string>& arguments) {
@@ -82,6 +90,9 @@ TerminalArguments parseTerminalArguments(const std::vector<std::string>& argumen
         } else if (option.name == "--export-ical") {
             setCommand(TerminalCommand::ExportICalendar);
             parsed.file = requiredValue(option);
+        } else if (option.name == "--overwrite") {
+            refuseValue(option);
+            parsed.overwrite = true;
         } else if (option.name == "--help") {
             refuseValue(option);
             help = true;
@@ -95,10 +106,12 @@ TerminalArguments parseTerminalArguments(const std::vector<std::string>& argumen
     if (help || version) {
         parsed.command = help ? TerminalCommand::Help : TerminalCommand::Version;
     } else if (!command) {
-        throw UsageError("--today needs a command such as --upcoming");
+        throw UsageError(parsed.overwrite ? "--overwrite goes with --export-ical only"
+                                          : "--today needs a command such as --upcoming");
     } else {
         parsed.command = *command;
     }
+    refuseMisplacedOverwrite(parsed);
     if (parsed.command == TerminalCommand::Upcoming && parsed.today) {
         refuseDaysPastTheLastDay(*parsed.today, parsed.days);
     }
@@ -115,7 +128,10 @@ std::string terminalHelpText() {
            "                        0 when a line was printed, 1 when none, 2 on an error\n"
            "  --import-vcard=FILE   add the birthdays and anniversaries of a vCard file to\n"
            "                        the reminders (not while Tervalo runs)\n"
-           "  --export-ical=FILE    write every reminder to an iCalendar file\n"
+           "  --export-ical=FILE    write every reminder to an iCalendar file;\n"
+           "                        --export-ical=- writes it to standard output\n"
+           "  --overwrite           with --export-ical: replace a FILE that holds no\n"
+           "                        calendar (such a file is left alone otherwise)\n"
            "  --today=YYYY-MM-DD    act as if that day were today (with --upcoming, DAYS\n"
            "                        days after it must not go past 9999-12-31)\n"
            "  --help                show this help\n"

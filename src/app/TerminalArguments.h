@@ -20,12 +20,15 @@ struct TerminalArguments {
     int days = 7;
     std::optional<CalendarDate> today;
     std::string file;
+    // "--overwrite": the export may replace a file that holds no calendar.
+    bool overwrite = false;
 };
 
 // Reads "--upcoming[=DAYS]", "--today=YYYY-MM-DD", "--import-vcard=FILE", "--export-ical=FILE",
-// "--help" and "--version"; "--help" and "--version" win over the rest, and one other command
-// is allowed. Arguments without "--" in front are left alone. Throws UsageError, also when the
-// days that "--upcoming" looks ahead from "--today" go past 31/12/9999.
+// "--overwrite" (with "--export-ical" only), "--help" and "--version"; "--help" and "--version"
+// win over the rest, and one other command is allowed. Arguments without "--" in front are left
+// alone. Throws UsageError, also when the days that "--upcoming" looks ahead from "--today" go past
+// 31/12/9999.
 TerminalArguments parseTerminalArguments(const std::vector<std::string>& arguments);
 
 // The text "--help" prints.

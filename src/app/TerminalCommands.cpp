@@ -25,13 +25,7 @@ constexpr int Done = 0;
 constexpr int NothingFound = 1;
 constexpr int Failed = 2;
 
-// The export's options, read here before the command line itself.
-constexpr const char* OverwriteOption = "--overwrite";
 constexpr const char* StandardOutput = "-";
-constexpr const char* ExportHelp =
-    "\n"
-    "--export-ical=FILE leaves alone a FILE that holds no calendar; add --overwrite\n"
-    "to replace it. --export-ical=- writes the calendar to standard output.\n";
 
 class FixedClock : public Clock {
 public:
@@ -94,17 +88,16 @@ int exportICalendar(const std::string& path, bool overwrite) {
                                TERVALO_VERSION, std::time(nullptr));
         std::cout << exportSummary(count, path) << '\n';
     } catch (const NotACalendarError& error) {
-        std::cerr << "tervalo: " << error.what() << "; add " << OverwriteOption
-                  << " to replace it\n";
+        std::cerr << "tervalo: " << error.what() << "; add --overwrite to replace it\n";
         return Failed;
     }
     return Done;
 }
 
-int run(const TerminalArguments& arguments, bool overwrite) {
+int run(const TerminalArguments& arguments) {
     switch (arguments.command) {
         case TerminalCommand::Help:
-            std::cout << terminalHelpText() << ExportHelp;
+            std::cout << terminalHelpText();
             return Done;
         case TerminalCommand::Version:
             std::cout << "tervalo " << TERVALO_VERSION << '\n';
@@ -114,34 +107,9 @@ int run(const TerminalArguments& arguments, bool overwrite) {
         case TerminalCommand::ImportVCard:
             return importVCard(arguments.file);
         case TerminalCommand::ExportICalendar:
-            return exportICalendar(arguments.file, overwrite);
+            return exportICalendar(arguments.file, arguments.overwrite);
     }
     return Failed;
-}
-
-// The arguments without "--overwrite"; overwrite tells whether it was there.
-std::vector<std::string> withoutOverwrite(const std::vector<std::string>& arguments,
-                                          bool& overwrite) {
-    std::vector<std::string> rest;
-    overwrite = false;
-    for (const std::string& argument : arguments) {
-        if (argument == OverwriteOption) {
-            overwrite = true;
-        } else {
-            rest.push_back(argument);
-        }
-    }
-    return rest;
-}
-
-// "--help" and "--version" leave every other argument alone, this one too.
-bool takesOverwrite(TerminalCommand command) {
-    return command == TerminalCommand::ExportICalendar || command == TerminalCommand::Help ||
-           command == TerminalCommand::Version;
-}
-
-[[noreturn]] void failMisplacedOverwrite() {
-    throw UsageError(std::string(OverwriteOption) + " goes with --export-ical only");
 }
 
 }  // namespace
@@ -157,21 +125,13 @@ bool isTerminalCommandLine(const std::vector<std::string>& arguments) {
 
 int runTerminalCommands(const std::vector<std::string>& arguments) {
     try {
-        bool overwrite = false;
-        const std::vector<std::string> rest = withoutOverwrite(arguments, overwrite);
-        if (overwrite && !isTerminalCommandLine(rest)) {
-            failMisplacedOverwrite();
-        }
-        const TerminalArguments parsed = parseTerminalArguments(rest);
-        if (overwrite && !takesOverwrite(parsed.command)) {
-            failMisplacedOverwrite();
-        }
+        const TerminalArguments parsed = parseTerminalArguments(arguments);
         useProgramDateFormat();
         std::optional<FixedClock> pretendedDay;
         if (parsed.today) {
             installClock(&pretendedDay.emplace(*parsed.today));
         }
-        const int status = run(parsed, overwrite);
+        const int status = run(parsed);
         installClock(nullptr);
         return status;
     } catch (const UsageError& error) {

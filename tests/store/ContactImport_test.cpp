@@ -91,13 +91,16 @@ TEST_F(ContactImportTest, AnUnreadableVCardFileIsAFileError) {
     EXPECT_THROW(importVCardFile(m_folder.file("missing.vcf"), m_folder.path()), FileError);
 }
 
-// Counts the flushes to disk while it lives.
+// Counts the flushes of files to disk while it lives (the folder's flush after a rename aside).
 class CountedFlushes {
 public:
     CountedFlushes() : m_saved(fileSystemCalls()) {
         count() = 0;
         fileSystemCalls().fsync = [](int fd) {
-            ++count();
+            struct stat status {};
+            if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode)) {
+                ++count();
+            }
             return ::fsync(fd);
         };
     }

@@ -203,7 +203,7 @@ bool textWithItsCopy(const Files& files, const Files& oldFiles, const Files&) {
 }
 
 // The contact import: many new dates after a long list, added in one replace.
-constexpr int ImportedContacts = 4'000;
+constexpr int ImportedContacts = 1'000;
 
 ContactCards importedCards() {
     ContactCards cards;

@@ -202,10 +202,11 @@ std::string dateLabel(const std::string& label) {
         shown = asciiLowered(label.substr(
             OwnLabelStart.size(), label.size() - OwnLabelStart.size() - OwnLabelEnd.size()));
     }
-    if (asciiLowered(shown) == AnniversaryLabel) {
+    const std::string lowered = asciiLowered(shown);
+    if (lowered == AnniversaryLabel) {
         return AnniversaryLabel;
     }
-    return shown.empty() || shown == "other" ? OtherDateLabel : shown;
+    return lowered.empty() || lowered == "other" ? OtherDateLabel : shown;
 }
 
 std::optional<int> digits(std::string_view text) {

@@ -86,6 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
         LabelCase{"ITEM3.x-abdate:20100615\r\nitem3.X-ABLabel:Graduation\\, school\r\n",
                   "Graduation, school"},
         LabelCase{"item1.X-ABDATE:2010-06-15\r\nitem1.X-ABLabel:Anniversary\r\n", "anniversary"},
+        LabelCase{"item1.X-ABDATE:2010-06-15\r\nitem1.X-ABLabel:OTHER\r\n", "other date"},
         // The label of another group, or none, leaves the date a date without a label.
         LabelCase{"item1.X-ABDATE:2010-06-15\r\nitem2.X-ABLabel:_$!<Anniversary>!$_\r\n",
                   "other date"},

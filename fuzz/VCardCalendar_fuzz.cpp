@@ -107,7 +107,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         require(isValidUtf8(date.name));
         const CalendarDate day{date.day.year.value_or(UnknownYear), date.day.month, date.day.day};
         require(isValidDate(day.year, day.month, day.day) && day.year < 9999);
-        reminders.push_back({cutToBytes(contactReminderName(date), NameCapacity), day, "Personal"});
+        const std::string name = contactReminderName(date);
+        require(name.size() <= NameCapacity && isValidUtf8(name));
+        reminders.push_back({name, day, "Personal"});
     }
     requireCalendar(iCalendarText(reminders, "20261216T044100Z", "1.1.3.0"));
     return 0;

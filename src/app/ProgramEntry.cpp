@@ -11,6 +11,7 @@
 #include "app/TerminationSignals.h"
 #include "app/Windows.h"
 #include "platform/DataFolder.h"
+#include "platform/DisplayPresence.h"
 #include "platform/Errors.h"
 #include "platform/ShortDateFormat.h"
 #include "platform/SingleInstanceLock.h"
@@ -56,6 +57,12 @@ int runProgram(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     if (isTerminalCommandLine(arguments)) {
         return runTerminal(arguments);
+    }
+    // The toolkit would abort the process without a word of use to someone at a terminal who
+    // mistyped a command.
+    if (!processHasDisplay()) {
+        std::fprintf(stderr, "%s\n", NoDisplayNotice);
+        return TerminalFailure;
     }
     SingleInstanceLock lock;
     const SingleInstanceLock::Result locked = lock.acquire(ApplicationTitle);

@@ -6,12 +6,20 @@ constexpr int MaximumDays = 366;
 // Years have four digits in every date the program prints.
 constexpr CalendarDate LastDay{9999, 12, 31};
 
+// The forms of "--help" that users try first.
+bool isShortHelp(const std::string& argument) {
+    return argument == "-h" || argument == "-help";
+}
+
 struct Option {
     std::string name;
     std::optional<std::string> value;
 };
 
 Option splitOption(const std::string& argument) {
+    if (isShortHelp(argument)) {
+        return {"--help", std::nullopt};
+    }
     const std::size_t equals = argument.find('=');
     if (equals == std::string::npos) {
         return {argument, std::nullopt};
@@ -60,6 +68,10 @@ void refuseMisplacedOverwrite(const TerminalArguments& parsed) {
 
 }  // namespace
 
+bool isTerminalArgument(const std::string& argument) {
+    return argument.starts_with("--") || isShortHelp(argument);
+}
+
 TerminalArguments parseTerminalArguments(const std::vector<std::string>& arguments) {
     TerminalArguments parsed;
     std::optional<TerminalCommand> command;
@@ -72,7 +84,7 @@ TerminalArguments parseTerminalArguments(const std::vector<std::string>& argumen
         command = next;
     };
     for (const std::string& argument : arguments) {
-        if (!argument.starts_with("--")) {
+        if (!isTerminalArgument(argument)) {
             continue;
         }
         const Option option = splitOption(argument);
@@ -127,14 +139,15 @@ std::string terminalHelpText() {
            "                        it, name, age, category, separated by tabs; exit status\n"
            "                        0 when a line was printed, 1 when none, 2 on an error\n"
            "  --import-vcard=FILE   add the birthdays and anniversaries of a vCard file to\n"
-           "                        the reminders (not while Tervalo runs)\n"
+           "                        the reminders (not while Tervalo runs); exit status 1\n"
+           "                        when FILE holds no contact card\n"
            "  --export-ical=FILE    write every reminder to an iCalendar file;\n"
            "                        --export-ical=- writes it to standard output\n"
            "  --overwrite           with --export-ical: replace a FILE that holds no\n"
            "                        calendar (such a file is left alone otherwise)\n"
            "  --today=YYYY-MM-DD    act as if that day were today (with --upcoming, DAYS\n"
            "                        days after it must not go past 9999-12-31)\n"
-           "  --help                show this help\n"
+           "  --help, -h            show this help\n"
            "  --version             show the version\n"
            "\n"
            "Without these Tervalo opens its window; a first argument \"-cx\" turns\n"

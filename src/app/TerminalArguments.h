@@ -24,11 +24,15 @@ struct TerminalArguments {
     bool overwrite = false;
 };
 
+// An argument that makes the run a terminal command: one that starts with "--", and "-h" and
+// "-help", which stand for "--help".
+bool isTerminalArgument(const std::string& argument);
+
 // Reads "--upcoming[=DAYS]", "--today=YYYY-MM-DD", "--import-vcard=FILE", "--export-ical=FILE",
-// "--overwrite" (with "--export-ical" only), "--help" and "--version"; "--help" and "--version"
-// win over the rest, and one other command is allowed. Arguments without "--" in front are left
-// alone. Throws UsageError, also when the days that "--upcoming" looks ahead from "--today" go past
-// 31/12/9999.
+// "--overwrite" (with "--export-ical" only), "--help" (also "-h" and "-help") and
+// "--version"; "--help" and "--version"
+// win over the rest, and one other command is allowed. Other arguments are left alone. Throws
+// UsageError, also when the days that "--upcoming" looks ahead from "--today" go past 31/12/9999.
 TerminalArguments parseTerminalArguments(const std::vector<std::string>& arguments);
 
 // The text "--help" prints.

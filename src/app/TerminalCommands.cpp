@@ -1,5 +1,6 @@
 #include "app/TerminalCommands.h"
 
+#include <algorithm>
 #include <clocale>
 #include <ctime>
 #include <iostream>
@@ -69,7 +70,12 @@ int importVCard(const std::string& path) {
     }
     // Holding the lock, this is the only process that writes the reminder file.
     removeStaleReminderScratchFiles(dataDirectory());
-    std::cout << importSummary(importVCardFile(path, dataDirectory())) << '\n';
+    try {
+        std::cout << importSummary(importVCardFile(path, dataDirectory())) << '\n';
+    } catch (const NoContactCardsError& error) {
+        std::cerr << "tervalo: " << error.what() << '\n';
+        return NothingFound;
+    }
     return Done;
 }
 
@@ -115,12 +121,7 @@ int run(const TerminalArguments& arguments) {
 }  // namespace
 
 bool isTerminalCommandLine(const std::vector<std::string>& arguments) {
-    for (const std::string& argument : arguments) {
-        if (argument.starts_with("--")) {
-            return true;
-        }
-    }
-    return false;
+    return std::any_of(arguments.begin(), arguments.end(), isTerminalArgument);
 }
 
 int runTerminalCommands(const std::vector<std::string>& arguments) {

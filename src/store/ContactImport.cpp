@@ -10,6 +10,7 @@
 #include "store/Anniversary.h"
 #include "store/DateInfo.h"
 #include "store/ReminderLoader.h"
+#include "store/ReminderTable.h"
 #include "store/TextEncoding.h"
 #include "store/TextPalette.h"
 #include "store/UpcomingDates.h"
@@ -28,14 +29,83 @@ std::vector<NamedDay> storedDays(ReminderFile& file, const std::string& dataDir)
     return days;
 }
 
-std::string counted(int count, const char* one, const char* many) {
+// The room a label may take in a stored name, so that half of it stays for the name.
+constexpr std::size_t LabelCapacity = NameCapacity / 2 - 3;
+// How many names a summary lists for one reason.
+constexpr std::size_t ListedNames = 3;
+
+std::string counted(std::size_t count, const char* one, const char* many) {
     return std::to_string(count) + " " + (count == 1 ? one : many);
+}
+
+struct SkipText {
+    SkipReason reason;
+    const char* one;
+    const char* many;
+    bool namesListed;
+};
+
+// The reasons in the order the summary names them.
+constexpr SkipText SkipTexts[] = {
+    {SkipReason::Unreadable, "unreadable date", "unreadable dates", true},
+    {SkipReason::GivenAsText, "date given as text", "dates given as text", true},
+    {SkipReason::WithoutName, "date without a name", "dates without a name", false},
+    {SkipReason::CardNotEnded, "date of a card cut off before its end",
+     "dates of a card cut off before its end", true}};
+
+// " (Anna, Bob, Carl and 2 more)", each name once; empty when there is no name.
+std::string listedNames(const std::vector<std::string>& names) {
+    std::vector<std::string> distinct;
+    for (const std::string& name : names) {
+        if (!name.empty() && std::find(distinct.begin(), distinct.end(), name) == distinct.end()) {
+            distinct.push_back(name);
+        }
+    }
+    if (distinct.empty()) {
+        return "";
+    }
+    std::string list;
+    for (std::size_t i = 0; i < distinct.size() && i < ListedNames; ++i) {
+        list += (i == 0 ? "" : ", ") + distinct[i];
+    }
+    if (distinct.size() > ListedNames) {
+        list += " and " + std::to_string(distinct.size() - ListedNames) + " more";
+    }
+    return " (" + list + ")";
+}
+
+std::string skippedText(const std::vector<SkippedDate>& skipped, const SkipText& text) {
+    std::vector<std::string> names;
+    for (const SkippedDate& date : skipped) {
+        if (date.reason == text.reason) {
+            names.push_back(date.name);
+        }
+    }
+    if (names.empty()) {
+        return "";
+    }
+    return ", " + counted(names.size(), text.one, text.many) + " skipped" +
+           (text.namesListed ? listedNames(names) : "");
+}
+
+// Until names kept their label whole, the whole name was cut at the end of the field.
+std::string earlierReminderName(const ContactDate& date) {
+    return cutToBytes(date.label.empty() ? date.name : date.name + " (" + date.label + ")",
+                      NameCapacity);
+}
+
+bool isPresent(const std::vector<NamedDay>& present, const NamedDay& reminder) {
+    return std::find(present.begin(), present.end(), reminder) != present.end();
 }
 
 }  // namespace
 
 std::string contactReminderName(const ContactDate& date) {
-    return date.anniversary ? date.name + " (anniversary)" : date.name;
+    if (date.label.empty()) {
+        return cutToBytes(date.name, NameCapacity);
+    }
+    const std::string suffix = " (" + cutToBytes(date.label, LabelCapacity) + ")";
+    return trimmed(cutToBytes(date.name, NameCapacity - suffix.size())) + suffix;
 }
 
 ContactImportResult importContactDates(const std::string& dataDir, const ContactCards& cards) {
@@ -46,14 +116,15 @@ ContactImportResult importContactDates(const std::string& dataDir, const Contact
     file.close();
     std::string content(stored.begin(), stored.end());
     ContactImportResult result;
-    result.unreadableCards = cards.unreadableCards;
+    result.skipped = cards.skipped;
     result.cardsWithoutDate = cards.cardsWithoutDate;
     for (const ContactDate& contact : cards.dates) {
-        // Compared as stored, so a name cut to the record's field still finds itself.
-        const NamedDay reminder{
-            cutToBytes(contactReminderName(contact), NameCapacity),
-            {contact.day.year.value_or(UnknownYear), contact.day.month, contact.day.day}};
-        if (std::find(present.begin(), present.end(), reminder) != present.end()) {
+        // Compared as stored, so a shortened name still finds itself.
+        const CalendarDate day{contact.day.year.value_or(UnknownYear), contact.day.month,
+                               contact.day.day};
+        const NamedDay reminder{contactReminderName(contact), day};
+        if (isPresent(present, reminder) ||
+            isPresent(present, {earlierReminderName(contact), day})) {
             ++result.alreadyPresent;
             continue;
         }
@@ -73,18 +144,23 @@ ContactImportResult importContactDates(const std::string& dataDir, const Contact
 }
 
 ContactImportResult importVCardFile(const std::string& vcardPath, const std::string& dataDir) {
-    return importContactDates(dataDir, readVCards(readRegularFile(vcardPath, VCardFileLimit)));
+    const ContactCards cards = readVCards(readRegularFile(vcardPath, VCardFileLimit));
+    if (cards.cards == 0) {
+        throw NoContactCardsError("no contact cards found in " + vcardPath);
+    }
+    return importContactDates(dataDir, cards);
 }
 
 std::string importSummary(const ContactImportResult& result) {
     std::string summary = counted(result.added, "reminder added", "reminders added") + ", " +
                           std::to_string(result.alreadyPresent) + " already present";
-    if (result.unreadableCards > 0) {
-        summary += ", " + counted(result.unreadableCards, "unreadable card", "unreadable cards") +
-                   " skipped";
+    for (const SkipText& text : SkipTexts) {
+        summary += skippedText(result.skipped, text);
     }
     if (result.cardsWithoutDate > 0) {
-        summary += ", " + counted(result.cardsWithoutDate, "card", "cards") + " without a date";
+        summary += ", " +
+                   counted(static_cast<std::size_t>(result.cardsWithoutDate), "card", "cards") +
+                   " without a date";
     }
     return summary + ".";
 }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstddef>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "store/VCardReader.h"
 
@@ -10,15 +12,24 @@ struct ContactImportResult {
     int added = 0;
     // Dates whose name and day were already in the reminder list.
     int alreadyPresent = 0;
-    int unreadableCards = 0;
+    // The other dates the cards hold that were not added, each with its reason.
+    std::vector<SkippedDate> skipped;
     int cardsWithoutDate = 0;
+};
+
+// A file to import from that holds no contact card at all: not a vCard file.
+class NoContactCardsError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
 };
 
 // The largest vCard file an import reads: far above any address book, photos included, and far
 // below what would exhaust the memory of a desktop.
 inline constexpr std::size_t VCardFileLimit = std::size_t{256} * 1024 * 1024;
 
-// The reminder name of a contact date: the name, or "<name> (anniversary)".
+// The reminder name of a contact date as stored: the name, or "<name> (<label>)" such as
+// "<name> (anniversary)", at most NameCapacity bytes. A long name is shortened, at a character's
+// end, and the label kept whole, unless the label alone would take more than half the room.
 std::string contactReminderName(const ContactDate& date);
 
 // Adds one reminder per contact date after the records of dataDir + "Tervalo.DAT" (created when
@@ -32,8 +43,11 @@ ContactImportResult importContactDates(const std::string& dataDir, const Contact
 
 // Reads the vCard file at vcardPath and imports its dates as importContactDates does. Throws
 // FileError when the file cannot be read, is not a regular file or is larger than
-// VCardFileLimit.
+// VCardFileLimit, and NoContactCardsError, before the reminder file is touched, when it holds no
+// card.
 ContactImportResult importVCardFile(const std::string& vcardPath, const std::string& dataDir);
 
-// The summary printed after an import, e.g. "3 reminders added, 1 already present."
+// The summary printed after an import, e.g. "3 reminders added, 1 already present, 1 date given
+// as text skipped (Anna Smith)."; the dates skipped are counted by reason, the names of the
+// unreadable ones and of those given as text listed up to a few.
 std::string importSummary(const ContactImportResult& result);

@@ -1,7 +1,10 @@
 #include "store/VCardReader.h"
 
+#include <map>
+
 #include "platform/AsciiCase.h"
 #include "platform/CalendarDate.h"
+#include "platform/IniEncoding.h"
 #include "store/ReminderTable.h"
 #include "store/TextEncoding.h"
 
@@ -9,9 +12,16 @@ namespace {
 
 constexpr int LastCalendarYear = 9999;
 
-// A content line: NAME;PARAM=VALUE;...:value, the group in front of the name dropped.
+// Apple writes its own labels as _$!<Name>!$_; the user's labels as they were typed.
+constexpr std::string_view OwnLabelStart = "_$!<";
+constexpr std::string_view OwnLabelEnd = ">!$_";
+// What a date labelled "Other", or not labelled, is called.
+constexpr const char* OtherDateLabel = "other date";
+
+// A content line: GROUP.NAME;PARAM=VALUE;...:value.
 struct ContentLine {
-    std::string name;  // upper case
+    std::string group;  // upper case; empty when the line has none
+    std::string name;   // upper case
     bool quotedPrintable = false;
     bool singleByteCharset = false;
     bool textValue = false;  // VALUE=text: a date given as free text
@@ -112,6 +122,7 @@ std::optional<ContentLine> parseContentLine(const std::string& text) {
     ContentLine line;
     const std::size_t dot = head[0].rfind('.');
     line.name = asciiUppered(dot == std::string::npos ? head[0] : head[0].substr(dot + 1));
+    line.group = asciiUppered(dot == std::string::npos ? "" : head[0].substr(0, dot));
     for (std::size_t i = 1; i < head.size(); ++i) {
         applyParameter(line, head[i]);
     }
@@ -183,6 +194,21 @@ bool isAnniversary(const std::string& name) {
     return name == "ANNIVERSARY" || name == "X-ANNIVERSARY" || name == "X-EVOLUTION-ANNIVERSARY";
 }
 
+// The label of an X-ABDATE as the reminder's name shows it.
+std::string dateLabel(const std::string& label) {
+    std::string shown = label;
+    if (label.starts_with(OwnLabelStart) && label.ends_with(OwnLabelEnd) &&
+        label.size() >= OwnLabelStart.size() + OwnLabelEnd.size()) {
+        shown = asciiLowered(label.substr(
+            OwnLabelStart.size(), label.size() - OwnLabelStart.size() - OwnLabelEnd.size()));
+    }
+    const std::string lowered = asciiLowered(shown);
+    if (lowered == AnniversaryLabel) {
+        return AnniversaryLabel;
+    }
+    return lowered.empty() || lowered == "other" ? OtherDateLabel : shown;
+}
+
 std::optional<int> digits(std::string_view text) {
     int value = 0;
     for (const char c : text) {
@@ -194,6 +220,15 @@ std::optional<int> digits(std::string_view text) {
     return text.empty() ? std::nullopt : std::optional<int>(value);
 }
 
+// A date line of a card, read or not.
+struct CardDate {
+    std::optional<ContactDay> day;
+    SkipReason reason = SkipReason::Unreadable;  // why there is no day
+    std::string label;
+    // The group of an X-ABDATE, whose X-ABLabel names the date.
+    std::optional<std::string> group;
+};
+
 // One card between BEGIN:VCARD and END:VCARD.
 class CardReader {
 public:
@@ -202,44 +237,70 @@ public:
             m_formattedName = trimmed(unescaped(decodedBytes(line)));
         } else if (line.name == "N") {
             m_nameFromParts = nameFromParts(line);
-        } else if (line.name == "BDAY" || isAnniversary(line.name)) {
+        } else if (line.name == "X-ABLABEL") {
+            m_labels[line.group] = trimmed(unescaped(decodedBytes(line)));
+        } else if (line.name == "BDAY" || line.name == "X-ABDATE" || isAnniversary(line.name)) {
             takeDate(line);
         }
     }
 
     void finish(ContactCards& cards) const {
-        const std::string name = m_formattedName.empty() ? m_nameFromParts : m_formattedName;
-        if (m_unreadable || (!m_days.empty() && name.empty())) {
-            ++cards.unreadableCards;
-            return;
-        }
-        if (m_days.empty()) {
+        const std::string name = this->name();
+        if (m_dates.empty()) {
             ++cards.cardsWithoutDate;
-            return;
         }
-        for (const auto& [day, anniversary] : m_days) {
-            cards.dates.push_back({name, day, anniversary});
+        for (const CardDate& date : m_dates) {
+            if (!date.day) {
+                cards.skipped.push_back({date.reason, name});
+            } else if (name.empty()) {
+                cards.skipped.push_back({SkipReason::WithoutName, name});
+            } else {
+                cards.dates.push_back({name, *date.day, labelOf(date)});
+            }
+        }
+    }
+
+    // The file ended inside the card: none of its dates is read.
+    void abandon(ContactCards& cards) const {
+        for (std::size_t i = 0; i < m_dates.size(); ++i) {
+            cards.skipped.push_back({SkipReason::CardNotEnded, name()});
         }
     }
 
 private:
+    std::string name() const { return m_formattedName.empty() ? m_nameFromParts : m_formattedName; }
+
+    std::string labelOf(const CardDate& date) const {
+        if (!date.group) {
+            return date.label;
+        }
+        const auto label = m_labels.find(*date.group);
+        return dateLabel(label == m_labels.end() ? "" : label->second);
+    }
+
     void takeDate(const ContentLine& line) {
         const std::string value = trimmed(decodedBytes(line));
         if (value.empty()) {
             return;
         }
-        const auto day = line.textValue ? std::nullopt : parseContactDay(value);
-        if (!day) {
-            m_unreadable = true;
-            return;
+        CardDate date;
+        if (line.textValue) {
+            date.reason = SkipReason::GivenAsText;
+        } else {
+            date.day = parseContactDay(value);
         }
-        m_days.emplace_back(*day, line.name != "BDAY");
+        if (line.name == "X-ABDATE") {
+            date.group = line.group;
+        } else if (line.name != "BDAY") {
+            date.label = AnniversaryLabel;
+        }
+        m_dates.push_back(date);
     }
 
     std::string m_formattedName;
     std::string m_nameFromParts;
-    std::vector<std::pair<ContactDay, bool>> m_days;
-    bool m_unreadable = false;
+    std::vector<CardDate> m_dates;
+    std::map<std::string, std::string> m_labels;
 };
 
 }  // namespace
@@ -279,7 +340,8 @@ std::optional<ContactDay> parseContactDay(std::string_view value) {
     return ContactDay{year, *month, *day};
 }
 
-ContactCards readVCards(std::string_view text) {
+ContactCards readVCards(std::string_view bytes) {
+    const std::string text = decodeIniBytes(std::string(bytes)).text;
     ContactCards cards;
     std::optional<CardReader> card;
     int nesting = 0;
@@ -293,6 +355,7 @@ ContactCards readVCards(std::string_view text) {
             // A card inside a card (a 2.1 AGENT) belongs to the outer one and is not read.
             if (nesting++ == 0) {
                 card.emplace();
+                ++cards.cards;
             }
         } else if (line->name == "END" && value == "VCARD" && nesting > 0) {
             if (--nesting == 0) {
@@ -304,7 +367,7 @@ ContactCards readVCards(std::string_view text) {
         }
     }
     if (card) {
-        ++cards.unreadableCards;
+        card->abandon(cards);
     }
     return cards;
 }

@@ -14,26 +14,48 @@ struct ContactDay {
     friend bool operator==(const ContactDay&, const ContactDay&) = default;
 };
 
-// A birthday or an anniversary found in a contact card.
+// What the label of an anniversary reads.
+inline constexpr const char* AnniversaryLabel = "anniversary";
+
+// A birthday, an anniversary or another labelled date found in a contact card.
 struct ContactDate {
     std::string name;  // UTF-8, from FN, else from the parts of N
     ContactDay day;
-    bool anniversary = false;
+    // Empty for a birthday, AnniversaryLabel for an anniversary, else the label the address book
+    // gave the date (UTF-8).
+    std::string label;
+};
+
+// Why a date that a card holds was not read.
+enum class SkipReason {
+    Unreadable,   // no real day, or a form of date the reader does not know
+    GivenAsText,  // VALUE=text: free text such as "circa 1800"
+    WithoutName,  // the card has neither FN nor a name in N
+    CardNotEnded  // the file ends before the card's END
+};
+
+struct SkippedDate {
+    SkipReason reason;
+    std::string name;  // the card's name; empty when it has none
 };
 
 // What a vCard file holds for the reminder list.
 struct ContactCards {
+    // Cards begun (BEGIN:VCARD outside any card), read or not.
+    int cards = 0;
     std::vector<ContactDate> dates;
-    // Cards left out whole: a date that cannot be read, dates without a name, no END.
-    int unreadableCards = 0;
-    // Readable cards with neither birthday nor anniversary.
+    std::vector<SkippedDate> skipped;
+    // Cards with no date at all.
     int cardsWithoutDate = 0;
 };
 
 // Reads the cards of a vCard file (versions 2.1, 3.0 and 4.0): BDAY, ANNIVERSARY and
-// X-ANNIVERSARY (also X-EVOLUTION-ANNIVERSARY); folded lines; quoted-printable values; UTF-8
-// or, where a card says so or the bytes are no UTF-8, Windows-1252 text.
-ContactCards readVCards(std::string_view text);
+// X-ANNIVERSARY (also X-EVOLUTION-ANNIVERSARY), and X-ABDATE with the X-ABLabel of its group
+// ("item1."); folded lines; quoted-printable values; UTF-8 or, where a card says so or the bytes
+// are no UTF-8, Windows-1252 text; a file in UTF-16, or with a byte-order mark, as its mark or
+// its bytes say. Each date is judged on its own: one that cannot be read leaves the card's other
+// dates alone.
+ContactCards readVCards(std::string_view bytes);
 
 // A date value: "YYYY-MM-DD", "YYYYMMDD", "--MMDD" or "--MM-DD", any time part after "T"
 // ignored; nothing when it is none of these, names no real day, or lies in the year 9999 (whose

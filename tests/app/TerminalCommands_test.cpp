@@ -86,14 +86,18 @@ class TerminalCommandsTest : public testing::Test {
 protected:
     TerminalCommandsTest() { std::filesystem::copy_file(TERVALO_BINARY, m_program); }
 
+    // Runs the program without a display; platform is QT_QPA_PLATFORM, unset when empty.
     Finished run(const std::vector<std::string>& arguments,
-                 const std::string& locale = "en_GB.UTF-8") const {
+                 const std::string& locale = "en_GB.UTF-8",
+                 const std::string& platform = "xcb") const {
         std::vector<std::string> argv{m_program};
         argv.insert(argv.end(), arguments.begin(), arguments.end());
         std::vector<std::string> environment{
-            "QT_QPA_PLATFORM=xcb", "LC_ALL=" + locale,
-            std::string(LockFolderOverride) + "=" +
-                m_lockFolder.path().substr(0, m_lockFolder.path().size() - 1)};
+            "LC_ALL=" + locale, std::string(LockFolderOverride) + "=" +
+                                    m_lockFolder.path().substr(0, m_lockFolder.path().size() - 1)};
+        if (!platform.empty()) {
+            environment.push_back("QT_QPA_PLATFORM=" + platform);
+        }
         for (const char* name :
              {"HOME", "PATH", "TZ", "ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"}) {
             if (const char* value = std::getenv(name)) {
@@ -230,6 +234,44 @@ TEST_F(TerminalCommandsTest, VersionAndHelp) {
     }
 }
 
+// A start that is no terminal command needs a display; without one it says so instead of
+// letting the toolkit abort. "-h" and "-help" ask for the help, with a display or without.
+TEST_F(TerminalCommandsTest, WithoutADisplayOnlyTheTerminalCommandsRun) {
+    for (const char* platform : {"xcb", ""}) {
+        for (const std::vector<std::string>& arguments :
+             std::vector<std::vector<std::string>>{{}, {"upcoming"}, {"-cx"}, {"-H"}, {"-h=1"}}) {
+            const Finished finished = run(arguments, "en_GB.UTF-8", platform);
+            const std::string shown =
+                std::string(platform) + " " + (arguments.empty() ? "" : arguments[0]);
+            EXPECT_EQ(finished.status, 2) << shown;
+            EXPECT_EQ(finished.out, "") << shown;
+            EXPECT_EQ(finished.err, "no display; terminal commands: tervalo --help\n") << shown;
+        }
+    }
+    const std::string help = run({"--help"}).out;
+    ASSERT_NE(help, "");
+    for (const char* platform : {"xcb", "offscreen"}) {
+        for (const char* argument : {"-h", "-help"}) {
+            const Finished finished = run({"upcoming", argument}, "en_GB.UTF-8", platform);
+            EXPECT_EQ(finished.status, 0) << platform << " " << argument;
+            EXPECT_EQ(finished.out, help) << platform << " " << argument;
+        }
+    }
+}
+
+TEST_F(TerminalCommandsTest, AFileWithoutCardsIsSaidSoAndAddsNothing) {
+    for (const std::string& content : {std::string(), std::string("\x00\x01\xFF\xFE\x7F", 5),
+                                       std::string("FN:Anna\nBDAY:1969-01-16\n")}) {
+        const std::string path = m_folder.file("not a card.vcf");
+        writeWholeFile(path, content);
+        const Finished finished = run({"--import-vcard=" + path});
+        EXPECT_EQ(finished.status, 1);
+        EXPECT_EQ(finished.out, "");
+        EXPECT_EQ(finished.err, "tervalo: no contact cards found in " + path + "\n");
+        EXPECT_FALSE(std::filesystem::exists(remindersPath()));
+    }
+}
+
 TEST_F(TerminalCommandsTest, ImportAddsTheContactsOnceAndRefusesWhileTervaloRuns) {
     writeReminders({{"Old", "01/01/1950|04|Work"}});
     writeWholeFile(m_folder.file("contacts.vcf"),
@@ -241,7 +283,8 @@ TEST_F(TerminalCommandsTest, ImportAddsTheContactsOnceAndRefusesWhileTervaloRuns
 
     const Finished first = run({importArgument});
     EXPECT_EQ(first.status, 0) << first.err;
-    EXPECT_EQ(first.out, "3 reminders added, 0 already present, 1 unreadable card skipped.\n");
+    EXPECT_EQ(first.out,
+              "3 reminders added, 0 already present, 1 unreadable date skipped (Bad).\n");
     const Finished upcoming = run({"--today=2026-12-30", "--upcoming=7"});
     EXPECT_EQ(upcoming.out,
               "2026-12-31\t1\tAnna Smith\t57\tPersonal\n2027-01-01\t2\tOld\t77\tWork\n"
@@ -249,7 +292,8 @@ TEST_F(TerminalCommandsTest, ImportAddsTheContactsOnceAndRefusesWhileTervaloRuns
               "2027-01-02\t3\tAnna Smith (anniversary)\t32\tPersonal\n");
 
     const Finished again = run({importArgument});
-    EXPECT_EQ(again.out, "0 reminders added, 3 already present, 1 unreadable card skipped.\n");
+    EXPECT_EQ(again.out,
+              "0 reminders added, 3 already present, 1 unreadable date skipped (Bad).\n");
 
     const std::string before = readWholeFile(remindersPath());
     const std::string lockPath = m_lockFolder.file("Tervalo.lock");

@@ -208,8 +208,9 @@ constexpr int ImportedContacts = 1'000;
 ContactCards importedCards() {
     ContactCards cards;
     for (int i = 0; i < ImportedContacts; ++i) {
-        cards.dates.push_back(
-            {"Contact " + std::to_string(i), {1950 + i % 50, 1 + i % 12, 1 + i % 28}, i % 3 == 0});
+        cards.dates.push_back({"Contact " + std::to_string(i),
+                               {1950 + i % 50, 1 + i % 12, 1 + i % 28},
+                               i % 3 == 0 ? AnniversaryLabel : ""});
     }
     return cards;
 }

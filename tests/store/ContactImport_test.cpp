@@ -39,10 +39,10 @@ private:
 
 ContactCards someCards() {
     ContactCards cards;
-    cards.dates = {{"Anna Smith", {1969, 1, 16}, false},
-                   {"Anna Smith", {1995, 6, 10}, true},
-                   {"Bob", {std::nullopt, 2, 29}, false}};
-    cards.unreadableCards = 2;
+    cards.dates = {{"Anna Smith", {1969, 1, 16}, ""},
+                   {"Anna Smith", {1995, 6, 10}, AnniversaryLabel},
+                   {"Bob", {std::nullopt, 2, 29}, ""}};
+    cards.skipped = {{SkipReason::Unreadable, "Carl"}, {SkipReason::Unreadable, "Dora"}};
     cards.cardsWithoutDate = 1;
     return cards;
 }
@@ -57,8 +57,8 @@ TEST_F(ContactImportTest, AppendsOneReminderPerDateAfterTheStoredOnes) {
                              "Anna Smith (anniversary)|10/06/1995|18|Personal",
                              "Bob|29/02/1604|18|Personal"}));
     EXPECT_EQ(importSummary(result),
-              "3 reminders added, 0 already present, 2 unreadable cards skipped, 1 card without "
-              "a date.");
+              "3 reminders added, 0 already present, 2 unreadable dates skipped (Carl, Dora), 1 "
+              "card without a date.");
 }
 
 TEST_F(ContactImportTest, ASecondImportFindsEveryDatePresent) {
@@ -67,17 +67,94 @@ TEST_F(ContactImportTest, ASecondImportFindsEveryDatePresent) {
     EXPECT_EQ(again.added, 0);
     EXPECT_EQ(again.alreadyPresent, 3);
     EXPECT_EQ(records().size(), 3u);
-    EXPECT_EQ(importSummary({1, 0, 0, 0}), "1 reminder added, 0 already present.");
+    EXPECT_EQ(importSummary({1, 0, {}, 0}), "1 reminder added, 0 already present.");
 }
 
-TEST_F(ContactImportTest, ANameCutToTheFieldStillFindsItself) {
+TEST_F(ContactImportTest, TheSummaryCountsTheSkippedDatesByReason) {
+    ContactImportResult result{2, 1, {}, 2};
+    for (const char* name : {"Anna", "Bob", "Anna", "Carl", "Dora", "Emil"}) {
+        result.skipped.push_back({SkipReason::GivenAsText, name});
+    }
+    result.skipped.push_back({SkipReason::Unreadable, "Anna"});
+    result.skipped.push_back({SkipReason::WithoutName, ""});
+    result.skipped.push_back({SkipReason::WithoutName, ""});
+    result.skipped.push_back({SkipReason::CardNotEnded, "Fred"});
+    EXPECT_EQ(importSummary(result),
+              "2 reminders added, 1 already present, 1 unreadable date skipped (Anna), 6 dates "
+              "given as text skipped (Anna, Bob, Carl and 2 more), 2 dates without a name "
+              "skipped, 1 date of a card cut off before its end skipped (Fred), 2 cards without "
+              "a date.");
+    EXPECT_EQ(importSummary({0, 0, {{SkipReason::GivenAsText, "Anna Smith"}}, 0}),
+              "0 reminders added, 0 already present, 1 date given as text skipped (Anna Smith).");
+}
+
+struct LongNameCase {
+    std::string name;
+    std::string label;
+    std::string stored;
+};
+
+class LongNameTest : public ContactImportTest, public testing::WithParamInterface<LongNameCase> {};
+
+// A label tells an anniversary from a birthday: a long name gives way to it, at a character's
+// end, and a second import finds the shortened name.
+TEST_P(LongNameTest, KeepsTheLabelWhole) {
+    const LongNameCase& example = GetParam();
+    const ContactDate date{example.name, {1980, 5, 5}, example.label};
+    EXPECT_EQ(contactReminderName(date), example.stored);
     ContactCards cards;
+    cards.dates = {date, date};
+    EXPECT_EQ(importContactDates(m_folder.path(), cards).added, 1);
+    EXPECT_EQ(importContactDates(m_folder.path(), cards).alreadyPresent, 2);
+    EXPECT_EQ(records(), std::vector<std::string>{example.stored + "|05/05/1980|18|Personal"});
+}
+
+const std::string Ten = "abcdefghij";
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, LongNameTest,
+    testing::Values(
+        LongNameCase{Ten + Ten + Ten + Ten, "anniversary",
+                     Ten + Ten + Ten + "abcdef (anniversary)"},
+        LongNameCase{Ten + Ten + Ten + "abcdef", "anniversary",
+                     Ten + Ten + Ten + "abcdef (anniversary)"},
+        LongNameCase{Ten + Ten + Ten + "abcdefg", "", Ten + Ten + Ten + "abcdefg"},
+        LongNameCase{Ten + Ten + Ten + Ten + Ten + "x", "", Ten + Ten + Ten + Ten + Ten},
+        // "ö" takes two bytes: the name ends before the one that would not fit whole.
+        LongNameCase{Ten + Ten + Ten + "abcde\xC3\xB6", "anniversary",
+                     Ten + Ten + Ten + "abcde (anniversary)"},
+        // No blank is left before the label.
+        LongNameCase{Ten + Ten + Ten + "abcde  ghij", "anniversary",
+                     Ten + Ten + Ten + "abcde (anniversary)"},
+        // A label that would take more than half of the room is shortened too.
+        LongNameCase{Ten + Ten + Ten, Ten + Ten + Ten, Ten + Ten + "abcde (" + Ten + Ten + "ab)"}));
+
+TEST_F(ContactImportTest, ANameCutWholeByAnEarlierImportIsFound) {
     const std::string longName(48, 'x');
-    cards.dates = {{longName, {1980, 5, 5}, true}, {longName, {1980, 5, 5}, true}};
-    const ContactImportResult result = importContactDates(m_folder.path(), cards);
-    EXPECT_EQ(result.added, 1);
-    EXPECT_EQ(result.alreadyPresent, 1);
-    EXPECT_EQ(records(), (std::vector<std::string>{longName + " (|05/05/1980|18|Personal"}));
+    writeWholeFile(m_folder.file("Tervalo.DAT"),
+                   recordBytes(longName + " (", "05/05/1980|18|Personal"));
+    ContactCards cards;
+    cards.dates = {{longName, {1980, 5, 5}, AnniversaryLabel}};
+    EXPECT_EQ(importContactDates(m_folder.path(), cards).alreadyPresent, 1);
+    EXPECT_EQ(records().size(), 1u);
+}
+
+TEST_F(ContactImportTest, AFileWithoutCardsTouchesNoReminder) {
+    for (const std::string& content : {std::string(), std::string("Anna 1969-01-16\n"),
+                                       std::string("END:VCARD\r\nBDAY:1969-01-16\r\n")}) {
+        writeWholeFile(m_folder.file("plain.txt"), content);
+        try {
+            importVCardFile(m_folder.file("plain.txt"), m_folder.path());
+            ADD_FAILURE() << content << " was imported";
+        } catch (const NoContactCardsError& error) {
+            EXPECT_EQ(std::string(error.what()),
+                      "no contact cards found in " + m_folder.file("plain.txt"));
+        }
+        EXPECT_FALSE(fileExists(m_folder.file("Tervalo.DAT")));
+    }
+    // One card without a date is a vCard file.
+    writeWholeFile(m_folder.file("one.vcf"), "BEGIN:VCARD\r\nFN:Anna\r\nEND:VCARD\r\n");
+    EXPECT_EQ(importVCardFile(m_folder.file("one.vcf"), m_folder.path()).cardsWithoutDate, 1);
 }
 
 TEST_F(ContactImportTest, AStoredDateThatDoesNotReadStopsBeforeAnythingIsWritten) {

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace {
 
 struct DayCase {
@@ -45,15 +49,76 @@ TEST(VCardReaderTest, BirthdaysAndAnniversariesOfEachVersion) {
         card("VERSION:2.1\nN:Jones;Carl;Peter;Dr.;\nitem1.BDAY:19700405\n"));
     ASSERT_EQ(cards.dates.size(), 5u);
     EXPECT_EQ(cards.dates[0].name, "Anna Smith");
-    EXPECT_FALSE(cards.dates[0].anniversary);
+    EXPECT_EQ(cards.dates[0].label, "");
     EXPECT_EQ(cards.dates[1].day, (ContactDay{1995, 6, 10}));
-    EXPECT_TRUE(cards.dates[1].anniversary);
+    EXPECT_EQ(cards.dates[1].label, "anniversary");
     EXPECT_EQ(cards.dates[2].day, (ContactDay{std::nullopt, 3, 2}));
-    EXPECT_TRUE(cards.dates[3].anniversary);
+    EXPECT_EQ(cards.dates[3].label, "anniversary");
     // Without FN the name is made of the given, additional and family names of N.
     EXPECT_EQ(cards.dates[4].name, "Carl Peter Jones");
     EXPECT_EQ(cards.dates[4].day, (ContactDay{1970, 4, 5}));
-    EXPECT_EQ(cards.unreadableCards, 0);
+    EXPECT_TRUE(cards.skipped.empty());
+    EXPECT_EQ(cards.cards, 3);
+}
+
+struct LabelCase {
+    const char* lines;
+    const char* label;
+};
+
+class AddressBookLabelTest : public testing::TestWithParam<LabelCase> {};
+
+TEST_P(AddressBookLabelTest, ADateTakesTheLabelOfItsGroup) {
+    const ContactCards cards =
+        readVCards(card(std::string("FN:Anna Smith\r\n") + GetParam().lines));
+    ASSERT_EQ(cards.dates.size(), 1u) << GetParam().lines;
+    EXPECT_EQ(cards.dates[0].day, (ContactDay{2010, 6, 15})) << GetParam().lines;
+    EXPECT_EQ(cards.dates[0].label, GetParam().label) << GetParam().lines;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Labels, AddressBookLabelTest,
+    testing::Values(
+        LabelCase{"item1.X-ABDATE:2010-06-15\r\nitem1.X-ABLabel:_$!<Anniversary>!$_\r\n",
+                  "anniversary"},
+        LabelCase{"item2.X-ABLabel:_$!<Other>!$_\r\nitem2.X-ABDATE;type=pref:2010-06-15\r\n",
+                  "other date"},
+        LabelCase{"ITEM3.x-abdate:20100615\r\nitem3.X-ABLabel:Graduation\\, school\r\n",
+                  "Graduation, school"},
+        LabelCase{"item1.X-ABDATE:2010-06-15\r\nitem1.X-ABLabel:Anniversary\r\n", "anniversary"},
+        LabelCase{"item1.X-ABDATE:2010-06-15\r\nitem1.X-ABLabel:OTHER\r\n", "other date"},
+        // The label of another group, or none, leaves the date a date without a label.
+        LabelCase{"item1.X-ABDATE:2010-06-15\r\nitem2.X-ABLabel:_$!<Anniversary>!$_\r\n",
+                  "other date"},
+        LabelCase{"X-ABDATE:2010-06-15\r\n", "other date"},
+        LabelCase{"item1.X-ABDATE:2010-06-15\r\nitem1.X-ABLabel:\r\n", "other date"},
+        // A label does not turn a birthday into something else.
+        LabelCase{"item1.BDAY:2010-06-15\r\nitem1.X-ABLabel:Graduation\r\n", ""}));
+
+std::string utf16(const std::string& ascii, bool bigEndian) {
+    std::string bytes;
+    for (const char c : ascii) {
+        bytes += bigEndian ? std::string{'\0', c} : std::string{c, '\0'};
+    }
+    return bytes;
+}
+
+TEST(VCardReaderTest, ReadsAFileWithAByteOrderMarkOrInUtf16) {
+    const std::string text = card("VERSION:3.0\r\nFN:Anna\r\nBDAY:1969-01-16\r\n");
+    for (const std::string& bytes :
+         {"\xEF\xBB\xBF" + text, "\xFF\xFE" + utf16(text, false), "\xFE\xFF" + utf16(text, true),
+          utf16(text, false), utf16(text, true)}) {
+        const ContactCards cards = readVCards(bytes);
+        ASSERT_EQ(cards.dates.size(), 1u) << bytes.size();
+        EXPECT_EQ(cards.dates[0].name, "Anna");
+        EXPECT_EQ(cards.dates[0].day, (ContactDay{1969, 1, 16}));
+    }
+    // Characters beyond Latin-1 arrive as UTF-8.
+    const ContactCards cards =
+        readVCards("\xFF\xFE" + utf16("BEGIN:VCARD\r\nFN:J", false) + std::string("\x16\x01", 2) +
+                   utf16("\r\nBDAY:--0116\r\nEND:VCARD\r\n", false));
+    ASSERT_EQ(cards.dates.size(), 1u);
+    EXPECT_EQ(cards.dates[0].name, "J\xC4\x96");
 }
 
 TEST(VCardReaderTest, FoldedLinesAndEscapes) {
@@ -80,16 +145,31 @@ TEST(VCardReaderTest, QuotedPrintableAndCharacterSets) {
     EXPECT_EQ(cards.dates[3].name, "Andr\xC3\xA9");
 }
 
-TEST(VCardReaderTest, BrokenCardsAreSkippedWholeAndCounted) {
-    const ContactCards cards = readVCards(
-        card("FN:Bad date\r\nBDAY:1969-02-30\r\nX-ANNIVERSARY:1990-01-01\r\n") +
-        card("FN:Text date\r\nBDAY;VALUE=text:circa 1800\r\n") +
-        card("N:;;;;\r\nBDAY:1969-01-01\r\n") + card("FN:No date\r\nTEL:123\r\n") +
-        card("FN:Good\r\nBDAY:--1224\r\n") + "BEGIN:VCARD\r\nFN:Cut off\r\nBDAY:1980-01-01\r\n");
-    ASSERT_EQ(cards.dates.size(), 1u);
-    EXPECT_EQ(cards.dates[0].name, "Good");
-    EXPECT_EQ(cards.unreadableCards, 4);
+// Each date is judged alone: a card's readable dates are read beside one that is not.
+TEST(VCardReaderTest, DatesThatCannotBeReadAreSkippedWithTheirReason) {
+    const ContactCards cards =
+        readVCards(card("FN:Bad date\r\nBDAY:1969-02-30\r\nX-ANNIVERSARY:1990-01-01\r\n") +
+                   card("FN:Text date\r\nBDAY;VALUE=text:circa 1800\r\n") +
+                   card("N:;;;;\r\nBDAY:1969-01-01\r\nitem1.X-ABDATE:1990-01-01\r\n") +
+                   card("FN:No date\r\nTEL:123\r\n") + card("FN:Good\r\nBDAY:--1224\r\n") +
+                   "BEGIN:VCARD\r\nFN:Cut off\r\nBDAY:1980-01-01\r\n");
+    ASSERT_EQ(cards.dates.size(), 2u);
+    EXPECT_EQ(cards.dates[0].name, "Bad date");
+    EXPECT_EQ(cards.dates[0].label, "anniversary");
+    EXPECT_EQ(cards.dates[1].name, "Good");
+    const std::vector<std::pair<SkipReason, std::string>> expected{
+        {SkipReason::Unreadable, "Bad date"},
+        {SkipReason::GivenAsText, "Text date"},
+        {SkipReason::WithoutName, ""},
+        {SkipReason::WithoutName, ""},
+        {SkipReason::CardNotEnded, "Cut off"}};
+    std::vector<std::pair<SkipReason, std::string>> skipped;
+    for (const SkippedDate& date : cards.skipped) {
+        skipped.emplace_back(date.reason, date.name);
+    }
+    EXPECT_EQ(skipped, expected);
     EXPECT_EQ(cards.cardsWithoutDate, 1);
+    EXPECT_EQ(cards.cards, 6);
 }
 
 TEST(VCardReaderTest, ACardInsideACardBelongsToTheOuterOne) {
@@ -103,7 +183,7 @@ TEST(VCardReaderTest, ACardInsideACardBelongsToTheOuterOne) {
 
 struct CardCase {
     const char* lines;
-    const char* name;  // the name read; nullptr when the card is unreadable
+    const char* name;  // the name read; nullptr when the date is skipped
 };
 
 class CardFormTest : public testing::TestWithParam<CardCase> {};
@@ -112,7 +192,7 @@ TEST_P(CardFormTest, ReadsParametersAndEscapes) {
     const ContactCards cards = readVCards(card(GetParam().lines));
     if (GetParam().name == nullptr) {
         EXPECT_EQ(cards.dates.size(), 0u) << GetParam().lines;
-        EXPECT_EQ(cards.unreadableCards, 1) << GetParam().lines;
+        ASSERT_EQ(cards.skipped.size(), 1u) << GetParam().lines;
         return;
     }
     ASSERT_EQ(cards.dates.size(), 1u) << GetParam().lines;

@@ -42,7 +42,12 @@ bool importChosenContacts(QWidget* parent, const std::string& dataDir) {
     if (!path) {
         return false;
     }
-    inform(importSummary(importVCardFile(*path, dataDir)));
+    try {
+        inform(importSummary(importVCardFile(*path, dataDir)));
+    } catch (const NoContactCardsError& error) {
+        inform(error.what());
+        return false;
+    }
     return true;
 }
 

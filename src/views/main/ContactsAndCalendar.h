@@ -8,7 +8,7 @@ class QWidget;
 // export as the terminal commands, and a message box with the outcome.
 
 // Asks for a vCard file and adds its dates to dataDir's reminder file; true when a file was
-// chosen and read (the table then needs a reload).
+// chosen and held cards (the table then needs a reload).
 bool importChosenContacts(QWidget* parent, const std::string& dataDir);
 // Asks for a file name and writes every reminder to it as an iCalendar file.
 void exportChosenCalendar(QWidget* parent, const std::string& dataDir);

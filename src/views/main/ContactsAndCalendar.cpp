@@ -1,6 +1,7 @@
 #include "views/main/ContactsAndCalendar.h"
 
 #include <QFileDialog>
+#include <QMenu>
 #include <ctime>
 #include <optional>
 
@@ -59,4 +60,15 @@ void exportChosenCalendar(QWidget* parent, const std::string& dataDir) {
     inform(exportSummary(exportCalendarFile(target, dataDir, lockFilePath(ApplicationTitle),
                                             TERVALO_VERSION, std::time(nullptr)),
                          *path));
+}
+
+QMenu* addToolbarContextMenu(QWidget& toolbar, QAction& importContacts, QAction& exportCalendar) {
+    auto* menu = new QMenu(&toolbar);
+    menu->addAction(&importContacts);
+    menu->addAction(&exportCalendar);
+    // The buttons, the count and the filter list leave a right click to the toolbar.
+    toolbar.setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(&toolbar, &QWidget::customContextMenuRequested, menu,
+                     [&toolbar, menu](const QPoint& at) { menu->popup(toolbar.mapToGlobal(at)); });
+    return menu;
 }

@@ -66,7 +66,11 @@ QMenu* addToolbarContextMenu(QWidget& toolbar, QAction& importContacts, QAction&
     auto* menu = new QMenu(&toolbar);
     menu->addAction(&importContacts);
     menu->addAction(&exportCalendar);
-    // The buttons, the count and the filter list leave a right click to the toolbar.
+    // The buttons, the count and the filter list leave a right click to the toolbar (the filter
+    // list would take it without showing anything).
+    for (QWidget* control : toolbar.findChildren<QWidget*>()) {
+        control->setContextMenuPolicy(Qt::NoContextMenu);
+    }
     toolbar.setContextMenuPolicy(Qt::CustomContextMenu);
     QObject::connect(&toolbar, &QWidget::customContextMenuRequested, menu,
                      [&toolbar, menu](const QPoint& at) { menu->popup(toolbar.mapToGlobal(at)); });

@@ -11,7 +11,7 @@
 namespace {
 
 std::string noTextEditorMessage(const std::string& path) {
-    return "The desktop has no program to open text files, so the list is not shown.\r"
+    return "No program here opens text files, so the list is not shown.\r"
            "It is in the file\r" +
            path + "\runtil Tervalo ends.";
 }

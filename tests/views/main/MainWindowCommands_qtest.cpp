@@ -290,18 +290,21 @@ private slots:
         folder.writeReminders({});
         folder.start();
         Form1->show();
-        // A right click on a button of the toolbar reaches the toolbar.
-        QContextMenuEvent rightClick(QContextMenuEvent::Mouse, QPoint(5, 5),
-                                     Form1->SpeedButton4->mapToGlobal(QPoint(5, 5)));
-        QCoreApplication::sendEvent(Form1->SpeedButton4, &rightClick);
+        // A right click on a button or on the filter list reaches the toolbar.
         QMenu* menu = Form1->PopupMenu_toolbar;
-        QVERIFY(menu->isVisible());
+        for (QWidget* control : {static_cast<QWidget*>(Form1->SpeedButton4),
+                                 static_cast<QWidget*>(Form1->ComboBox1)}) {
+            QContextMenuEvent rightClick(QContextMenuEvent::Mouse, QPoint(5, 5),
+                                         control->mapToGlobal(QPoint(5, 5)));
+            QCoreApplication::sendEvent(control, &rightClick);
+            QVERIFY(menu->isVisible());
+            menu->close();
+        }
         QStringList captions;
         for (const QAction* item : menu->actions()) {
             captions << item->text().remove(QLatin1Char('&'));
         }
         QCOMPARE(captions, (QStringList{"Import contacts...", "Export calendar..."}));
-        menu->close();
 
         // Each item opens its own file dialog, as the File menu's item does.
         QStringList titles;

@@ -7,6 +7,7 @@
 class LinkOpener {
 public:
     virtual ~LinkOpener() = default;
-    // Hands the address to the desktop and returns at once; a failure is not reported.
-    virtual void open(const std::string& address) = 0;
+    // Hands the address to the desktop and returns at once: false when the desktop has no
+    // program to hand it to.
+    virtual bool open(const std::string& address) = 0;
 };

@@ -33,3 +33,8 @@ std::string writePrivateTempFile(const std::string& prefix, const std::string& s
     }
     return path;
 }
+
+void removePrivateTempFile(const std::string& path) {
+    std::error_code gone;
+    std::filesystem::remove(path, gone);
+}

@@ -75,10 +75,15 @@ public:
     bool heldElsewhere = false;
 };
 
+// Records the addresses; while refusing, it answers as a desktop without a program for them.
 class RecordingLinks : public LinkOpener {
 public:
-    void open(const std::string& address) override { opened.push_back(address); }
+    bool open(const std::string& address) override {
+        opened.push_back(address);
+        return !refusing;
+    }
     std::vector<std::string> opened;
+    bool refusing = false;
 };
 
 class FixedClock : public Clock {

@@ -3,8 +3,8 @@
 #include <QDesktopServices>
 #include <QUrl>
 
-void DesktopLinks::open(const std::string& address) {
+bool DesktopLinks::open(const std::string& address) {
     // Addresses are written as a person types them (blanks and quotes in a mail subject);
     // tolerant parsing encodes what a URL needs encoded.
-    QDesktopServices::openUrl(QUrl(QString::fromStdString(address), QUrl::TolerantMode));
+    return QDesktopServices::openUrl(QUrl(QString::fromStdString(address), QUrl::TolerantMode));
 }

@@ -5,5 +5,5 @@
 // Opens addresses through the desktop's URL handlers.
 class DesktopLinks : public LinkOpener {
 public:
-    void open(const std::string& address) override;
+    bool open(const std::string& address) override;
 };

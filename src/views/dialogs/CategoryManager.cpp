@@ -39,13 +39,15 @@ void removeItem(QComboBox* list, int index) {
 
 CategoryManager::CategoryManager(SettingsFile& settings, ReminderTable& table, ReminderFile& file,
                                  const CategoryLists& lists, std::function<void()> tableChanged,
-                                 ReminderListChange changeList)
+                                 ReminderListChange changeList,
+                                 std::function<void()> categoriesChanged)
     : m_settings(settings),
       m_table(table),
       m_file(file),
       m_lists(lists),
       m_tableChanged(std::move(tableChanged)),
-      m_changeList(std::move(changeList)) {}
+      m_changeList(std::move(changeList)),
+      m_categoriesChanged(std::move(categoriesChanged)) {}
 
 void CategoryManager::addCategory(TForm2& prompt) {
     // "ok" and the prompt's close box both count.
@@ -68,6 +70,7 @@ void CategoryManager::addCategory(TForm2& prompt) {
     prompt.Edit1->setText(name);
     appendCategoryKey(m_settings, checked.name);
     appendToLists(name);
+    m_categoriesChanged();
 }
 
 void CategoryManager::appendToLists(const QString& name) {
@@ -114,6 +117,7 @@ void CategoryManager::deleteSelectedCategory(QAbstractButton& deleteButton) {
     removeFromLists(index);
     m_lists.options->setCurrentIndex(0);
     deleteButton.setEnabled(false);
+    m_categoriesChanged();
 }
 
 void CategoryManager::removeFromLists(int index) {

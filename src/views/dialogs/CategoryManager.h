@@ -28,10 +28,11 @@ using ReminderListChange = std::function<bool(const std::function<void()>& chang
 class CategoryManager {
 public:
     // tableChanged redisplays the table after a deletion changed rows of it; changeList runs the
-    // rewrite of their records.
+    // rewrite of their records; categoriesChanged runs after every category added or deleted,
+    // once the settings and the lists hold the change.
     CategoryManager(SettingsFile& settings, ReminderTable& table, ReminderFile& file,
                     const CategoryLists& lists, std::function<void()> tableChanged,
-                    ReminderListChange changeList);
+                    ReminderListChange changeList, std::function<void()> categoriesChanged);
 
     // Asks for a name in the text prompt and adds it as a user category, unless it is blank
     // (ignored) or refused with a message (a duplicate, a "|", too long for a record).
@@ -56,6 +57,7 @@ private:
     CategoryLists m_lists;
     std::function<void()> m_tableChanged;
     ReminderListChange m_changeList;
+    std::function<void()> m_categoriesChanged;
 };
 
 inline constexpr const char* NewCategoryCaption = "   new category type ...";

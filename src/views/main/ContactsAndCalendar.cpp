@@ -1,6 +1,7 @@
 #include "views/main/ContactsAndCalendar.h"
 
 #include <QFileDialog>
+#include <QMenu>
 #include <ctime>
 #include <optional>
 
@@ -64,4 +65,19 @@ void exportChosenCalendar(QWidget* parent, const std::string& dataDir) {
     inform(exportSummary(exportCalendarFile(target, dataDir, lockFilePath(ApplicationTitle),
                                             TERVALO_VERSION, std::time(nullptr)),
                          *path));
+}
+
+QMenu* addToolbarContextMenu(QWidget& toolbar, QAction& importContacts, QAction& exportCalendar) {
+    auto* menu = new QMenu(&toolbar);
+    menu->addAction(&importContacts);
+    menu->addAction(&exportCalendar);
+    // The buttons, the count and the filter list leave a right click to the toolbar (the filter
+    // list would take it without showing anything).
+    for (QWidget* control : toolbar.findChildren<QWidget*>()) {
+        control->setContextMenuPolicy(Qt::NoContextMenu);
+    }
+    toolbar.setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(&toolbar, &QWidget::customContextMenuRequested, menu,
+                     [&toolbar, menu](const QPoint& at) { menu->popup(toolbar.mapToGlobal(at)); });
+    return menu;
 }

@@ -1,12 +1,36 @@
 #include "views/main/ListInTextEditor.h"
 
 #include <QUrl>
+#include <optional>
 
+#include "platform/LineEnd.h"
 #include "platform/PrivateTempFile.h"
 #include "platform/desktop/DesktopServices.h"
 #include "views/main/logic/ListText.h"
 
-void showListInTextEditor(const ReminderTable& table) {
-    const std::string path = writePrivateTempFile("Tervalo-list-", ".txt", listFileText(table));
-    linkOpener().open(QUrl::fromLocalFile(QString::fromStdString(path)).toString().toStdString());
+namespace {
+
+std::string noTextEditorMessage(const std::string& path) {
+    return "No program here opens text files, so the list is not shown.\r"
+           "It is in the file\r" +
+           path + "\runtil Tervalo ends.";
+}
+
+}  // namespace
+
+ListInTextEditor::~ListInTextEditor() {
+    for (const std::string& path : m_files) {
+        removePrivateTempFile(path);
+    }
+}
+
+void ListInTextEditor::show(const ReminderTable& table) {
+    const std::string path =
+        writePrivateTempFile("Tervalo-list-", ".txt", listFileText(table, textLineEnd()));
+    m_files.push_back(path);
+    if (!linkOpener().open(
+            QUrl::fromLocalFile(QString::fromStdString(path)).toString().toStdString())) {
+        messageBoxes().show(
+            {MessageKind::Error, noTextEditorMessage(path), {MessageButton::Ok}, std::nullopt});
+    }
 }

@@ -14,6 +14,7 @@
 #include "platform/desktop/ElidingComboBox.h"
 #include "platform/desktop/HandlerBoundary.h"
 #include "platform/desktop/ProgramIcon.h"
+#include "views/main/ContactsAndCalendar.h"
 #include "views/main/ReminderGrid.h"
 #include "views/main/ToolbarGlyphs.h"
 #include "views/main/logic/WindowLayout.h"
@@ -163,6 +164,8 @@ void TForm1::buildMenus() {
     Show1 = PopupMenu_tray->addAction(QString::fromLatin1(ShowCaption));
     PopupMenu_tray->setDefaultAction(Show1);
     Exit1 = PopupMenu_tray->addAction(QStringLiteral("E&xit"));
+
+    PopupMenu_toolbar = addToolbarContextMenu(*Panel1, *Importcontacts1, *Exportcalendar1);
 }
 
 void TForm1::wireCommands() {

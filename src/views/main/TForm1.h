@@ -10,6 +10,7 @@
 #include "store/ReminderFile.h"
 #include "store/ReminderTable.h"
 #include "views/dialogs/CategoryManager.h"
+#include "views/main/ListInTextEditor.h"
 #include "views/main/SortState.h"
 #include "views/main/logic/KeyboardMap.h"
 #include "views/main/logic/WindowLayout.h"
@@ -89,7 +90,8 @@ public:
     // Runs the keyboard shortcuts; the key still reaches the focused control.
     void FormKeyDown(int virtualKey, bool ctrlHeld);
     void FormKeyUp(int virtualKey);
-    // Puts the shown list on the clipboard: name, tab, date text; rows separated by CR.
+    // Puts the shown list on the clipboard: name, tab, date text; rows separated by the
+    // platform's line end.
     void CopyToClipboard();
     // Places the About box beside this window and shows it.
     void SpeedButton9Click();
@@ -139,6 +141,8 @@ public:
     QAction* AddCategory1 = nullptr;
     QAction* DeleteCategory1 = nullptr;
     QMenu* PopupMenu_tray = nullptr;
+    // The toolbar's right-click menu: the contact import and the calendar export.
+    QMenu* PopupMenu_toolbar = nullptr;
     QAction* Show1 = nullptr;
     QAction* Exit1 = nullptr;
     QAction* Print1 = nullptr;
@@ -180,6 +184,7 @@ private:
     void AddTrayIcon();
     void ApplyCommandLine(const QStringList& arguments);
     void BuildStartupCategoryList();
+    void BuildCategoryMenu();
     void PinDateFormat();
     void ConvertLegacyFile();
     void ApplyPreferredSort();
@@ -200,4 +205,5 @@ private:
     std::optional<QPoint> m_positionBeforeHiding;
     std::unique_ptr<WindowVisibility> m_visibility;
     std::unique_ptr<TrayIcon> m_trayIcon;
+    ListInTextEditor m_listInTextEditor;
 };

@@ -18,10 +18,20 @@ void TForm1::BuildStartupCategoryList() {
     for (const std::string& name : categories.filterItems) {
         ComboBox1->addItem(QString::fromStdString(name));
     }
-    for (const std::string& caption : categories.menuCaptions) {
+    BuildCategoryMenu();
+    ComboBox1->setCurrentIndex(findCategoryExact(categories.filterItems, AllCategories));
+}
+
+// Start-up and every added or deleted category make the menu's user items afresh from the
+// settings, so that the menu offers what the filter list offers.
+void TForm1::BuildCategoryMenu() {
+    const QList<QAction*> items = Category1->actions();
+    for (qsizetype index = items.indexOf(Personal1) + 1; index < items.size(); ++index) {
+        delete items[index];
+    }
+    for (const std::string& caption : readStartupCategories(*m_settings).menuCaptions) {
         AddCategoryMenuItem(Category1, QString::fromStdString(caption));
     }
-    ComboBox1->setCurrentIndex(findCategoryExact(categories.filterItems, AllCategories));
 }
 
 void TForm1::ComboBox1Change() {
@@ -53,5 +63,6 @@ CategoryManager TForm1::categoryManager() {
     lists.options = FormOptions != nullptr ? FormOptions->ComboBox4 : nullptr;
     return CategoryManager(
         *m_settings, m_table, m_reminderFile, lists, [this] { StringGrid1->refresh(); },
-        [this](const std::function<void()>& change) { return changeList(change); });
+        [this](const std::function<void()>& change) { return changeList(change); },
+        [this] { BuildCategoryMenu(); });
 }

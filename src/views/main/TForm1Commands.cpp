@@ -1,9 +1,9 @@
 // The commands of the main window that open other windows or hand the list to the desktop.
 #include "app/Windows.h"
+#include "platform/LineEnd.h"
 #include "platform/desktop/DesktopServices.h"
 #include "platform/desktop/SystemMetrics.h"
 #include "views/dialogs/TFormAbout.h"
-#include "views/main/ListInTextEditor.h"
 #include "views/main/TForm1.h"
 #include "views/main/logic/HelpText.h"
 #include "views/main/logic/ListText.h"
@@ -17,7 +17,7 @@ constexpr int AboutTopOffset = 18;
 }  // namespace
 
 void TForm1::CopyToClipboard() {
-    clipboard().setText(clipboardText(m_table));
+    clipboard().setText(clipboardText(m_table, textLineEnd()));
 }
 
 void TForm1::SpeedButton9Click() {
@@ -28,7 +28,7 @@ void TForm1::SpeedButton9Click() {
 }
 
 void TForm1::ShowinNotepad1Click() {
-    showListInTextEditor(m_table);
+    m_listInTextEditor.show(m_table);
 }
 
 void TForm1::Help2Click() {

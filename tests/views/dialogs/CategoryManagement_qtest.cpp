@@ -1,7 +1,9 @@
 // Adding and deleting categories: the settings, the three category lists and the reminder
 // records of a deleted category.
+#include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QToolButton>
 #include <QtTest>
 #include <filesystem>
@@ -42,6 +44,16 @@ QStringList itemsOf(const QComboBox* box) {
         items << box->itemText(index);
     }
     return items;
+}
+
+// The captions of the Category menu's items from "All" on.
+QStringList categoryMenuFilters() {
+    const QList<QAction*> items = Form1->Category1->actions();
+    QStringList captions;
+    for (qsizetype index = items.indexOf(Form1->All1); index < items.size(); ++index) {
+        captions << items[index]->text();
+    }
+    return captions;
 }
 
 // The user's part in the name prompt: type a name and close it, by "ok" or by the close box.
@@ -246,6 +258,36 @@ private slots:
         }
         QCOMPARE(categoryKeys(folder), std::string("Cats=4;2=Work;3=Family;4=Club;5=<none>"));
         QCOMPARE(itemsOf(FormOptions->ComboBox4).size(), 5);
+    }
+
+    void theCategoryMenuFollowsEveryAddAndDelete() {
+        ProgramFolder folder;
+        folder.writeReminders(FourReminders);
+        folder.writeSettings(WorkFamilyClub);
+        folder.start();
+        folder.platform.modal.steps.push_back(typeName("sports"));
+        FormAddItem->SpeedButton_cat->click();
+        QCOMPARE(categoryMenuFilters(), itemsOf(Form1->ComboBox1));
+
+        folder.platform.modal.steps.push_back([](QDialog&) {
+            FormOptions->SpeedButton_cat_add->click();
+            return int(QDialog::Rejected);
+        });
+        folder.platform.modal.steps.push_back(typeName("Chess"));
+        Form1->SpeedButton7->click();
+        folder.platform.modal.steps.push_back(deleteCategory("Family"));
+        Form1->SpeedButton7->click();
+        const QStringList expected{"All", "Personal", "Work", "Club", "Sports", "Chess"};
+        QCOMPARE(itemsOf(Form1->ComboBox1), expected);
+        QCOMPARE(categoryMenuFilters(), expected);
+
+        // A new item filters like the start-up's items do.
+        Form1->Category1->actions().back()->trigger();
+        QCOMPARE(Form1->ComboBox1->currentText(), QStringLiteral("Chess"));
+        const QList<QAction*> items = Form1->Category1->actions();
+        items[items.indexOf(Form1->All1) + 3]->trigger();
+        QCOMPARE(Form1->ComboBox1->currentText(), QStringLiteral("Club"));
+        QCOMPARE(Form1->table().cell(ReminderTable::Name, 1), std::string("Dora"));
     }
 
     void aFailingRecordWriteDeletesNoCategory() {

@@ -1,11 +1,14 @@
 // The main window's keyboard map, menu commands and the list copied to the clipboard.
 #include <QAction>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QToolButton>
 #include <QtTest>
+#include <filesystem>
 #include <set>
 
 #include "app/Windows.h"
@@ -151,11 +154,11 @@ private slots:
     void ctrlCCopiesTheShownListInItsOrder() {
         ProgramFolder folder;
         folder.writeReminders(ThreeReminders);
-        folder.writeSettings("[Category]\r\nCats=2\r\n2=Work\r\n");
+        folder.writeSettings("[Category]\n\nCats=2\n\n2=Work\n\n");
         folder.start();
         QTest::keyClick(Form1->StringGrid1, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(folder.platform.clipboard.text,
-                 std::string("Name\tDate\rBob\t02/01/1985\rAnna\t12/03/1970\rCarla\t01/07/2000"));
+                 std::string("Name\tDate\nBob\t02/01/1985\nAnna\t12/03/1970\nCarla\t01/07/2000"));
 
         // Filtered to "Work", which reloads and keeps the month-day sort, then sorted by name
         // both ways.
@@ -163,15 +166,15 @@ private slots:
         Form1->ComboBox1Change();
         QTest::keyClick(Form1->ComboBox1, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QString::fromStdString(folder.platform.clipboard.text),
-                 QStringLiteral("Name\tDate\rBob\t02/01/1985\rCarla\t01/07/2000"));
+                 QStringLiteral("Name\tDate\nBob\t02/01/1985\nCarla\t01/07/2000"));
         Form1->SortAsHeaderClick(ReminderTable::Name);
         Form1->SortAsHeaderClick(ReminderTable::Name);
         const bool carlaFirst = Form1->table().cell(ReminderTable::Name, 1) == "Carla";
         Form1->SortAsHeaderClick(ReminderTable::Name);
         QTest::keyClick(Form1->ComboBox1, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(folder.platform.clipboard.text,
-                 std::string(carlaFirst ? "Name\tDate\rBob\t02/01/1985\rCarla\t01/07/2000"
-                                        : "Name\tDate\rCarla\t01/07/2000\rBob\t02/01/1985"));
+                 std::string(carlaFirst ? "Name\tDate\nBob\t02/01/1985\nCarla\t01/07/2000"
+                                        : "Name\tDate\nCarla\t01/07/2000\nBob\t02/01/1985"));
     }
 
     void anEmptyListCopiesTheHeaderAndALoneTab() {
@@ -179,7 +182,7 @@ private slots:
         folder.writeReminders({});
         folder.start();
         Form1->CopyToClipboard();
-        QCOMPARE(folder.platform.clipboard.text, std::string("Name\tDate\r\t"));
+        QCOMPARE(folder.platform.clipboard.text, std::string("Name\tDate\n\t"));
     }
 
     void aHeldClipboardIsReportedAndKeepsItsText() {
@@ -229,6 +232,9 @@ private slots:
         Form1->Help2->trigger();
         const std::string help = folder.platform.messages.shown.back().text;
         QVERIFY(help.find("Ctrl+C") != std::string::npos);
+        QVERIFY(help.find("right click on the toolbar") != std::string::npos);
+        QVERIFY(help.find("Import contacts...") != std::string::npos);
+        QVERIFY(help.find("Export calendar...") != std::string::npos);
         QVERIFY(help.find(folder.file("Tervalo.DAT")) != std::string::npos);
         QVERIFY(help.find(folder.file("Tervalo.INI")) != std::string::npos);
         QVERIFY(!Form1->Print1->isEnabled());
@@ -247,7 +253,70 @@ private slots:
         QCOMPARE(file.permissions() & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions());
         QCOMPARE(readWholeFile(path.toStdString()),
                  std::string("Name\tDate\nBob\t02/01/1985\nAnna\t12/03/1970\nCarla\t01/07/2000\n"));
+        QVERIFY(folder.platform.messages.shown.empty());
         file.remove();
+    }
+
+    void aListNoProgramOpensIsNamedAndEveryListFileGoesAtTheEnd() {
+        std::vector<std::string> paths;
+        {
+            ProgramFolder folder;
+            folder.writeReminders(ThreeReminders);
+            folder.start();
+            Form1->ShowinNotepad1->trigger();
+            folder.platform.links.refusing = true;
+            Form1->ShowinNotepad1->trigger();
+            for (const std::string& address : folder.platform.links.opened) {
+                paths.push_back(QUrl(QString::fromStdString(address)).toLocalFile().toStdString());
+            }
+            QCOMPARE(paths.size(), size_t(2));
+            QVERIFY(paths[0] != paths[1]);
+            QCOMPARE(folder.platform.messages.shown.size(), size_t(1));
+            const MessageRequest& box = folder.platform.messages.shown.front();
+            QCOMPARE(box.kind, MessageKind::Error);
+            QVERIFY(box.text.find(paths[1]) != std::string::npos);
+            for (const std::string& path : paths) {
+                QVERIFY(std::filesystem::exists(path));
+            }
+            Form1->close();
+        }
+        for (const std::string& path : paths) {
+            QVERIFY2(!std::filesystem::exists(path), path.c_str());
+        }
+    }
+
+    void theToolbarsRightClickOffersImportAndExport() {
+        ProgramFolder folder;
+        folder.writeReminders({});
+        folder.start();
+        Form1->show();
+        // A right click on a button or on the filter list reaches the toolbar.
+        QMenu* menu = Form1->PopupMenu_toolbar;
+        for (QWidget* control : {static_cast<QWidget*>(Form1->SpeedButton4),
+                                 static_cast<QWidget*>(Form1->ComboBox1)}) {
+            QContextMenuEvent rightClick(QContextMenuEvent::Mouse, QPoint(5, 5),
+                                         control->mapToGlobal(QPoint(5, 5)));
+            QCoreApplication::sendEvent(control, &rightClick);
+            QVERIFY(menu->isVisible());
+            menu->close();
+        }
+        QStringList captions;
+        for (const QAction* item : menu->actions()) {
+            captions << item->text().remove(QLatin1Char('&'));
+        }
+        QCOMPARE(captions, (QStringList{"Import contacts...", "Export calendar..."}));
+
+        // Each item opens its own file dialog, as the File menu's item does.
+        QStringList titles;
+        for (QAction* item : menu->actions()) {
+            folder.platform.modal.steps.push_back([&titles](QDialog& dialog) {
+                titles << dialog.windowTitle();
+                return int(QDialog::Rejected);
+            });
+            item->trigger();
+        }
+        QCOMPARE(titles, (QStringList{"Import contacts", "Export calendar"}));
+        QVERIFY(folder.platform.messages.shown.empty());
     }
 
     void releasingTabOrAltRepaintsButtonsOnNewerSystems() {

@@ -11,6 +11,10 @@ std::string helpText(const std::string& dataDir) {
                 "\r";
     }
     text += "\rA double click on a reminder edits it; a click on a column header sorts by it.\r";
+    text +=
+        "\rA right click on the toolbar (or the File menu) offers:\r"
+        "    Import contacts...\tadd the dates of a vCard file\r"
+        "    Export calendar...\twrite the list to an iCalendar file\r";
     text += "\rReminders:\t" + dataDir + ReminderFileName + "\r";
     text += "Settings:\t" + dataDir + settings::FileName;
     return text;

@@ -2,5 +2,6 @@
 
 #include <string>
 
-// The Help menu's text: the keys of the main window and where the program keeps its files.
+// The Help menu's text: the keys of the main window, where the contact import and the calendar
+// export are, and where the program keeps its files.
 std::string helpText(const std::string& dataDir);

@@ -16,18 +16,32 @@ ReminderTable threeReminders() {
     return table;
 }
 
-TEST(ListText, ClipboardRowsAreSeparatedByACarriageReturnAlone) {
-    EXPECT_EQ(clipboardText(threeReminders()),
-              "Name\tDate\rAnna\t12/03/1970\rBob\t02/01/1985\rCarla\t01/07/2000");
-    EXPECT_EQ(listFileText(threeReminders()),
-              "Name\tDate\nAnna\t12/03/1970\nBob\t02/01/1985\nCarla\t01/07/2000\n");
-}
-
-TEST(ListText, AnEmptyTableGivesTheHeaderAndALoneTab) {
+ReminderTable emptyTable() {
     ReminderTable table;
     table.setRow(0, {"Name", "Date", "", "", "", "", "", ""});
-    EXPECT_EQ(clipboardText(table), "Name\tDate\r\t");
-    EXPECT_EQ(listFileText(table), "Name\tDate\n");
+    return table;
 }
+
+// The rows are joined by the line end they are given: the platform's, a line feed or a carriage
+// return and line feed.
+class ListTextLineEnd : public testing::TestWithParam<std::string> {};
+
+TEST_P(ListTextLineEnd, ClipboardRowsAreSeparatedByTheLineEndAndTheLastHasNone) {
+    const std::string& end = GetParam();
+    EXPECT_EQ(clipboardText(threeReminders(), end), "Name\tDate" + end + "Anna\t12/03/1970" + end +
+                                                        "Bob\t02/01/1985" + end +
+                                                        "Carla\t01/07/2000");
+    EXPECT_EQ(clipboardText(emptyTable(), end), "Name\tDate" + end + "\t");
+}
+
+TEST_P(ListTextLineEnd, FileRowsEachEndWithTheLineEnd) {
+    const std::string& end = GetParam();
+    EXPECT_EQ(listFileText(threeReminders(), end), "Name\tDate" + end + "Anna\t12/03/1970" + end +
+                                                       "Bob\t02/01/1985" + end +
+                                                       "Carla\t01/07/2000" + end);
+    EXPECT_EQ(listFileText(emptyTable(), end), "Name\tDate" + end);
+}
+
+INSTANTIATE_TEST_SUITE_P(LineEnds, ListTextLineEnd, testing::Values("\n", "\r\n"));
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "platform/desktop/DesktopServices.h"
 #include "platform/desktop/VirtualKeys.h"
 #include "views/dialogs/DialogKeys.h"
+#include "views/dialogs/UnselectedLineEdit.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ TForm2::TForm2(QWidget* owner) : QDialog(owner) {
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setFont(designFont());
-    Edit1 = new QLineEdit(this);
+    Edit1 = new UnselectedLineEdit(this);
     Edit1->setGeometry(8, 8, 185, 18);
     Button_ok = new QPushButton(QStringLiteral("ok"), this);
     Button_ok->setGeometry(200, 9, 49, 17);
@@ -50,7 +51,6 @@ void TForm2::showEvent(QShowEvent* event) {
 
 void TForm2::FormShow() {
     Edit1->setFocus(Qt::OtherFocusReason);
-    Edit1->deselect();
 }
 
 void TForm2::Button_okClick() {

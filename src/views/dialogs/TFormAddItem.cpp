@@ -14,7 +14,6 @@
 #include "platform/desktop/DesktopServices.h"
 #include "platform/desktop/ElidingComboBox.h"
 #include "platform/desktop/HandlerBoundary.h"
-#include "platform/desktop/WindowPlacement.h"
 #include "store/ReminderRecord.h"
 #include "store/TextPalette.h"
 #include "views/dialogs/ColourComboBox.h"
@@ -120,10 +119,17 @@ void TFormAddItem::showEvent(QShowEvent* event) {
     FormShow();
 }
 
-void TFormAddItem::FormShow() {
-    if (parentWidget() != nullptr) {
-        moveFrameTo(*this, parentWidget()->pos() + OffsetFromOwner, *parentWidget());
+// The place is given while the dialog is still hidden: a move then sets its frame's top-left
+// corner, before its first showing as well as after the desktop framed it once, whereas a move
+// once it is being shown may land its client area there.
+void TFormAddItem::setVisible(bool visible) {
+    if (visible && !isVisible() && parentWidget() != nullptr) {
+        move(parentWidget()->frameGeometry().topLeft() + OffsetFromOwner);
     }
+    QDialog::setVisible(visible);
+}
+
+void TFormAddItem::FormShow() {
     Edit1->setFocus();
 }
 

@@ -7,6 +7,7 @@
 #include "platform/desktop/ButtonRepaint.h"
 #include "platform/desktop/DesignFont.h"
 #include "platform/desktop/DesktopServices.h"
+#include "platform/desktop/TextFit.h"
 #include "platform/desktop/VirtualKeys.h"
 #include "views/dialogs/DialogKeys.h"
 #include "views/dialogs/UnselectedLineEdit.h"
@@ -31,6 +32,7 @@ TForm2::TForm2(QWidget* owner) : QDialog(owner) {
     connect(Button_ok, &QPushButton::clicked, this, [this] { Button_okClick(); });
     move(DesignPosition);
     FormCreate();
+    fitControlsToText(*this);
 }
 
 void TForm2::FormCreate() {

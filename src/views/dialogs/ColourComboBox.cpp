@@ -41,9 +41,9 @@ void ComboBox3DrawItem(QPainter& painter, int index, const QRect& rect) {
         return;
     }
     if (index > DefaultColourIndex - 1) {
-        painter.drawText(
-            rect, Qt::AlignLeft | Qt::AlignTop,
-            fittedText(painter.fontMetrics(), QStringLiteral("default   "), rect.width()));
+        painter.drawText(rect, Qt::AlignLeft | Qt::AlignTop,
+                         fittedText(painter.fontMetrics(), QString::fromLatin1(DefaultColourText),
+                                    rect.width()));
         return;
     }
     painter.fillRect(rect.adjusted(1, 1, -1, 0),
@@ -52,6 +52,21 @@ void ComboBox3DrawItem(QPainter& painter, int index, const QRect& rect) {
 
 ColourComboBox::ColourComboBox(QWidget* parent) : QComboBox(parent) {
     setItemDelegate(new ColourItemDelegate(this));
+    setSizeAdjustPolicy(QComboBox::AdjustToContents);
+}
+
+// The items' own texts (colour values) are never shown and do not count.
+QSize ColourComboBox::sizeHint() const {
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    const QSize shown(
+        fontMetrics().horizontalAdvance(QString::fromLatin1(DefaultColourText).trimmed()),
+        fontMetrics().height());
+    return style()->sizeFromContents(QStyle::CT_ComboBox, &option, shown, this);
+}
+
+QSize ColourComboBox::minimumSizeHint() const {
+    return sizeHint();
 }
 
 void ColourComboBox::paintEvent(QPaintEvent*) {

@@ -9,9 +9,16 @@ class ColourComboBox : public QComboBox {
 public:
     explicit ColourComboBox(QWidget* parent);
 
+    // Wide enough to show the widest item as it is drawn: the word of the default colour.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 };
+
+// The text drawn for the default colour; its trailing blanks do not show.
+inline constexpr const char* DefaultColourText = "default   ";
 
 // Draws one item of the colour list into its rectangle.
 void ComboBox3DrawItem(QPainter& painter, int index, const QRect& rect);

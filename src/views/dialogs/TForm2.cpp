@@ -7,8 +7,10 @@
 #include "platform/desktop/ButtonRepaint.h"
 #include "platform/desktop/DesignFont.h"
 #include "platform/desktop/DesktopServices.h"
+#include "platform/desktop/TextFit.h"
 #include "platform/desktop/VirtualKeys.h"
 #include "views/dialogs/DialogKeys.h"
+#include "views/dialogs/UnselectedLineEdit.h"
 
 namespace {
 
@@ -21,7 +23,7 @@ TForm2::TForm2(QWidget* owner) : QDialog(owner) {
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setFont(designFont());
-    Edit1 = new QLineEdit(this);
+    Edit1 = new UnselectedLineEdit(this);
     Edit1->setGeometry(8, 8, 185, 18);
     Button_ok = new QPushButton(QStringLiteral("ok"), this);
     Button_ok->setGeometry(200, 9, 49, 17);
@@ -30,6 +32,7 @@ TForm2::TForm2(QWidget* owner) : QDialog(owner) {
     connect(Button_ok, &QPushButton::clicked, this, [this] { Button_okClick(); });
     move(DesignPosition);
     FormCreate();
+    fitControlsToText(*this);
 }
 
 void TForm2::FormCreate() {
@@ -50,7 +53,6 @@ void TForm2::showEvent(QShowEvent* event) {
 
 void TForm2::FormShow() {
     Edit1->setFocus(Qt::OtherFocusReason);
-    Edit1->deselect();
 }
 
 void TForm2::Button_okClick() {

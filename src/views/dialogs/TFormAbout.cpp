@@ -2,15 +2,14 @@
 
 #include <QLabel>
 #include <QMouseEvent>
-#include <algorithm>
 #include <string>
-#include <utility>
 
 #include "platform/ProgramFileVersion.h"
 #include "platform/ProgramPath.h"
 #include "platform/desktop/DesignFont.h"
 #include "platform/desktop/DesktopServices.h"
 #include "platform/desktop/ProgramIcon.h"
+#include "platform/desktop/TextFit.h"
 #include "views/dialogs/AboutLinks.h"
 
 TFormAbout::TFormAbout(QWidget* owner) : QDialog(owner) {
@@ -29,56 +28,41 @@ void TFormAbout::buildDesign() {
     Image1->setPixmap(programIcon().pixmap(QSize(73, 57)));
     Image1->installEventFilter(this);
 
-    Label2 = label({132, 7}, QStringLiteral("FreeWare by"));
+    Label2 = label({132, 7, 73, 13}, QStringLiteral("FreeWare by"));
     QFont bold = font();
     bold.setBold(true);
     Label2->setFont(bold);
-    Label1 = label({133, 23}, QString::fromUtf8(aboutLinks::CreditSign));
+    Label1 = label({133, 23, 8, 16}, QString::fromUtf8(aboutLinks::CreditSign));
     QFont sign = font();
     sign.setPixelSize(13);
     Label1->setFont(sign);
-    Label3 = label({148, 23}, QString::fromUtf8(aboutLinks::MakerName));
-    Label4 = label({4, 44}, QStringLiteral("if you like this program, send me a e-mail to"));
-    Label7 = link({45, 57}, QString::fromUtf8(aboutLinks::MailAddress));
-    Label5 = label({3, 73}, QStringLiteral("or help development, by"));
-    Label8 = link({117, 73}, QStringLiteral(" donating "));
-    Label6 = label({165, 73}, QStringLiteral("a few $$"));
-    Label9 = label({3, 89}, QStringLiteral("check my other freeware here: <"));
-    Label10 = link({157, 89}, QStringLiteral("freeware"));
-    Label11 = label({200, 89}, QStringLiteral("> "));
+    Label3 = label({148, 23, 55, 13}, QString::fromUtf8(aboutLinks::MakerName));
+    Label4 =
+        label({4, 44, 201, 13}, QStringLiteral("if you like this program, send me a e-mail to"));
+    Label7 = link({45, 57, 122, 13}, QString::fromUtf8(aboutLinks::MailAddress));
+    Label5 = label({3, 73, 113, 13}, QStringLiteral("or help development, by"));
+    Label8 = link({117, 73, 47, 13}, QStringLiteral(" donating "));
+    Label6 = label({165, 73, 41, 13}, QStringLiteral("a few $$"));
+    Label9 = label({3, 89, 153, 13}, QStringLiteral("check my other freeware here: <"));
+    Label10 = link({157, 89, 41, 13}, QStringLiteral("freeware"));
+    Label11 = label({200, 89, 9, 13}, QStringLiteral("> "));
     for (QLabel* black : {Label1, Label2}) {
         black->setStyleSheet(QStringLiteral("color: black"));
     }
-    // The pieces of a line follow each other: a font wider than the design's must not make them
-    // overlap.
-    for (auto [before, after] : {std::pair{Label5, Label8}, std::pair{Label8, Label6},
-                                 std::pair{Label9, Label10}, std::pair{Label10, Label11}}) {
-        after->move(std::max(after->x(), before->x() + before->width() + 1), after->y());
-    }
 }
 
-int TFormAbout::widestLineRight() const {
-    int right = 0;
-    for (const QLabel* last : {Label4, Label6, Label11}) {
-        right = std::max(right, last->x() + last->width());
-    }
-    return right;
-}
-
-// A label that sizes itself to its text, as the design's labels do.
-QLabel* TFormAbout::label(const QPoint& at, const QString& text) {
+// The labels size themselves to their text when the window is fitted to its font.
+QLabel* TFormAbout::label(const QRect& bounds, const QString& text) {
     auto* label = new QLabel(text, this);
-    label->move(at);
-    label->adjustSize();
+    label->setGeometry(bounds);
     label->installEventFilter(this);
     return label;
 }
 
-QLabel* TFormAbout::link(const QPoint& at, const QString& text) {
-    QLabel* link = label(at, text);
+QLabel* TFormAbout::link(const QRect& bounds, const QString& text) {
+    QLabel* link = label(bounds, text);
     link->setStyleSheet(QStringLiteral("color: blue; text-decoration: underline"));
     link->setCursor(Qt::PointingHandCursor);
-    link->adjustSize();
     return link;
 }
 
@@ -86,7 +70,8 @@ void TFormAbout::FormCreate() {
     const std::string version = GetFileVersionText(programFilePath());
     setWindowTitle(QString::fromUtf8(ApplicationTitle) + QStringLiteral("   (v") +
                    QString::fromStdString(version) + QStringLiteral(")"));
-    setFixedSize(widestLineRight() + 4, Label10->y() + Label10->height() + 3);
+    setFixedSize(Label6->x() + Label6->width() + 4, Label10->y() + Label10->height() + 3);
+    fitControlsToText(*this);
 }
 
 void TFormAbout::FormClick() {

@@ -35,9 +35,7 @@ protected:
 
 private:
     void buildDesign();
-    QLabel* label(const QPoint& at, const QString& text);
-    QLabel* link(const QPoint& at, const QString& text);
-    // The right edge of the widest line of text.
-    int widestLineRight() const;
+    QLabel* label(const QRect& bounds, const QString& text);
+    QLabel* link(const QRect& bounds, const QString& text);
     void FormCreate();
 };

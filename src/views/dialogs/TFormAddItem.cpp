@@ -14,7 +14,7 @@
 #include "platform/desktop/DesktopServices.h"
 #include "platform/desktop/ElidingComboBox.h"
 #include "platform/desktop/HandlerBoundary.h"
-#include "platform/desktop/WindowPlacement.h"
+#include "platform/desktop/TextFit.h"
 #include "store/ReminderRecord.h"
 #include "store/TextPalette.h"
 #include "views/dialogs/ColourComboBox.h"
@@ -29,11 +29,9 @@ namespace {
 constexpr int NameMaxCharacters = 40;
 constexpr QPoint OffsetFromOwner(50, 110);
 
-// Labels size themselves to their text from their designed top-left corner.
-QLabel* label(QWidget* parent, const QString& text, QPoint topLeft) {
+QLabel* label(QWidget* parent, const QString& text, const QRect& bounds) {
     auto* created = new QLabel(text, parent);
-    created->move(topLeft);
-    created->adjustSize();
+    created->setGeometry(bounds);
     return created;
 }
 
@@ -50,6 +48,7 @@ QPushButton* pushButton(QWidget* parent, const QString& text, const QRect& bound
 TFormAddItem::TFormAddItem(const QStringList& categories, QWidget* owner) : QDialog(owner) {
     buildDesign();
     FormCreate(categories);
+    fitControlsToText(*this);
 }
 
 void TFormAddItem::buildDesign() {
@@ -57,15 +56,15 @@ void TFormAddItem::buildDesign() {
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setFont(designFont());
-    Label2 = label(this, QStringLiteral("Name"), {8, 12});
+    Label2 = label(this, QStringLiteral("Name"), {8, 12, 28, 13});
     Edit1 = new QLineEdit(this);
     Edit1->setGeometry(40, 8, 233, 18);
     m_nameLimit = new NameLimitValidator(NameMaxCharacters, static_cast<int>(NameCapacity), Edit1);
     Edit1->setValidator(m_nameLimit);
-    Label3 = label(this, QStringLiteral("Date"), {8, 36});
+    Label3 = label(this, QStringLiteral("Date"), {8, 36, 23, 13});
     Edit2 = new DateMaskEdit(this);
     Edit2->setGeometry(40, 32, 64, 18);
-    Label9 = label(this, QStringLiteral("Category"), {120, 36});
+    Label9 = label(this, QStringLiteral("Category"), {120, 36, 42, 13});
     ComboBox2 = new ElidingComboBox(this);
     ComboBox2->setGeometry(165, 32, 92, 18);
     SpeedButton_cat = new QToolButton(this);
@@ -73,7 +72,7 @@ void TFormAddItem::buildDesign() {
     SpeedButton_cat->setToolTip(QStringLiteral("Add category..."));
     SpeedButton_cat->setAutoRaise(true);
     SpeedButton_cat->setGeometry(256, 31, 18, 19);
-    Label8 = label(this, QStringLiteral("Txt Color"), {6, 60});
+    Label8 = label(this, QStringLiteral("Txt Color"), {6, 60, 42, 13});
     ComboBox3 = new ColourComboBox(this);
     ComboBox3->setGeometry(54, 56, 51, 18);
     Button_ok = pushButton(this, QStringLiteral("ok"), {136, 58, 73, 17});
@@ -120,10 +119,17 @@ void TFormAddItem::showEvent(QShowEvent* event) {
     FormShow();
 }
 
-void TFormAddItem::FormShow() {
-    if (parentWidget() != nullptr) {
-        moveFrameTo(*this, parentWidget()->pos() + OffsetFromOwner, *parentWidget());
+// The place is given while the dialog is still hidden: a move then sets its frame's top-left
+// corner, before its first showing as well as after the desktop framed it once, whereas a move
+// once it is being shown may land its client area there.
+void TFormAddItem::setVisible(bool visible) {
+    if (visible && !isVisible() && parentWidget() != nullptr) {
+        move(parentWidget()->frameGeometry().topLeft() + OffsetFromOwner);
     }
+    QDialog::setVisible(visible);
+}
+
+void TFormAddItem::FormShow() {
     Edit1->setFocus();
 }
 

@@ -23,6 +23,9 @@ public:
     // Puts a name into the name field, whole even when it is longer than may be typed.
     void setNameText(const QString& name);
 
+    // Shows the dialog beside the main window: its frame 50 right of and 110 below the main
+    // window's frame.
+    void setVisible(bool visible) override;
     void FormShow();
     void Button_okClick();
     void Button_cancelClick();

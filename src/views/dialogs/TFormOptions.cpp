@@ -18,6 +18,7 @@
 #include "platform/desktop/DesignFont.h"
 #include "platform/desktop/DesktopServices.h"
 #include "platform/desktop/HandlerBoundary.h"
+#include "platform/desktop/TextFit.h"
 #include "settings/SettingKeys.h"
 #include "views/dialogs/DialogKeys.h"
 #include "views/dialogs/TForm2.h"
@@ -37,6 +38,7 @@ TFormOptions::TFormOptions(QWidget* owner) : QDialog(owner) {
     wireHandlers();
     // An error of the creation handler is shown, and the dialog exists all the same.
     runGuarded([this] { FormCreate(); });
+    fitControlsToText(*this);
 }
 
 void TFormOptions::buildDesign() {

@@ -32,8 +32,9 @@ private slots:
         folder.start();
         QCOMPARE(FormAbout->windowTitle(), QStringLiteral("Tervalo   (v)"));
         for (const QLabel* label : FormAbout->findChildren<QLabel*>()) {
-            QVERIFY(label->x() + label->width() + 4 <= FormAbout->width());
+            QVERIFY(label->x() + label->width() <= FormAbout->width());
         }
+        QCOMPARE(FormAbout->width(), FormAbout->Label6->x() + FormAbout->Label6->width() + 4);
         QVERIFY(FormAbout->Label8->x() > FormAbout->Label5->x() + FormAbout->Label5->width());
         QVERIFY(FormAbout->Label10->x() > FormAbout->Label9->x() + FormAbout->Label9->width());
         QCOMPARE(FormAbout->height(), FormAbout->Label10->y() + FormAbout->Label10->height() + 3);

@@ -31,7 +31,9 @@ private slots:
         QCOMPARE(FormAddItem->ComboBox3->count(), 19);
         QCOMPARE(FormAddItem->ComboBox2->itemText(0), QStringLiteral("All"));
         QCOMPARE(FormAddItem->ComboBox2->itemText(1), QStringLiteral("Personal"));
-        QCOMPARE(FormAddItem->size(), QSize(283, 83));
+        // The designed 283 x 83, wider where the font's texts need it.
+        QCOMPARE(FormAddItem->height(), 83);
+        QVERIFY(FormAddItem->width() >= 283);
     }
 
     void okChecksNameAndDate_data() {

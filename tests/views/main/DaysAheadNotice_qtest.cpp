@@ -94,7 +94,11 @@ private slots:
         folder.start();
         QSpinBox* days = FormOptions->SpinEdit_days;
         QCOMPARE(days->value(), 2);
-        QCOMPARE(days->geometry(), QRect(118, 70, 40, 18));
+        // Beside "Check and exit...", at 118, 70 or further right where that box's text needs it.
+        QCOMPARE(days->size(), QSize(40, 18));
+        QCOMPARE(days->y(), 70);
+        QVERIFY(days->x() >= 118);
+        QVERIFY(days->x() > FormOptions->CheckBox5->geometry().right());
         // Enabled with "Alert on Dates", like "wav" and "text".
         QVERIFY(!days->isEnabled());
         FormOptions->CheckBox4->setChecked(true);

@@ -1,5 +1,6 @@
 // Where the windows go: the grid stays inside the main window below the menu bar, and the add/edit
-// dialog opens at the same place beside the main window every time.
+// dialog opens at the same place beside the main window every time, also after the main window
+// was hidden and shown again.
 #include <QMenuBar>
 #include <QtTest>
 
@@ -49,13 +50,20 @@ private slots:
         Form1->show();
         QVERIFY(QTest::qWaitForWindowExposed(Form1));
         QList<QPoint> places;
-        for (int showing = 0; showing < 2; ++showing) {
+        for (int showing = 0; showing < 3; ++showing) {
             FormAddItem->show();
             QVERIFY(QTest::qWaitForWindowExposed(FormAddItem));
             places << FormAddItem->frameGeometry().topLeft() - Form1->frameGeometry().topLeft();
             FormAddItem->hide();
+            // The main window goes to the tray and comes back, somewhere else the next time.
+            Form1->hide();
+            if (showing == 1) {
+                Form1->move(Form1->pos() + QPoint(40, 30));
+            }
+            Form1->show();
+            QVERIFY(QTest::qWaitForWindowExposed(Form1));
         }
-        QCOMPARE(places, (QList<QPoint>{{50, 110}, {50, 110}}));
+        QCOMPARE(places, (QList<QPoint>{{50, 110}, {50, 110}, {50, 110}}));
     }
 };
 

@@ -8,7 +8,6 @@
 
 #include "app/DataFolderStart.h"
 #include "app/TerminalCommands.h"
-#include "app/TerminationSignals.h"
 #include "app/Windows.h"
 #include "platform/DataFolder.h"
 #include "platform/DisplayPresence.h"
@@ -18,6 +17,7 @@
 #include "platform/desktop/DesktopServices.h"
 #include "platform/desktop/LocaleDateFormat.h"
 #include "platform/desktop/ProgramIcon.h"
+#include "platform/desktop/TerminationSignals.h"
 #include "views/main/TForm1.h"
 
 namespace {

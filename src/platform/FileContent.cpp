@@ -31,7 +31,7 @@ std::string readFileContent(const std::string& path) {
     return content;
 }
 
-void writeAll(int fd, const std::string& content, const std::string& path) {
+void writeAll(int fd, std::string_view content, const std::string& path) {
     const char* data = content.data();
     std::size_t left = content.size();
     while (left > 0) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 // The whole content of a file, read in one go. Throws FileError when the file cannot be opened
 // or read.
@@ -12,4 +13,4 @@ bool readRemaining(int fd, std::string& content);
 
 // Writes all of content to the open file fd, the file at path. Throws FileError when a write
 // fails or the disk takes no more.
-void writeAll(int fd, const std::string& content, const std::string& path);
+void writeAll(int fd, std::string_view content, const std::string& path);

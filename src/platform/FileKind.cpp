@@ -5,6 +5,7 @@
 #include <optional>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/Errors.h"
 #include "platform/FileReplace.h"
@@ -55,4 +56,12 @@ bool writesSameFile(const std::string& path, const std::string& other) {
     return pathFolder && otherFolder && isSameInode(*pathFolder, *otherFolder) &&
            std::filesystem::path(pathFile).filename() ==
                std::filesystem::path(otherFile).filename();
+}
+
+bool somethingIsAt(const std::string& path) {
+    return ::access(path.c_str(), F_OK) == 0;
+}
+
+bool nothingIsAt(const std::string& path) {
+    return ::access(path.c_str(), F_OK) != 0 && errno == ENOENT;
 }

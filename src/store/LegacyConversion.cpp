@@ -2,10 +2,9 @@
 
 #include <cerrno>
 
-#include <unistd.h>
-
 #include "platform/Errors.h"
 #include "platform/FileContent.h"
+#include "platform/FileKind.h"
 #include "platform/FileReplace.h"
 #include "platform/IntegerText.h"
 #include "platform/NewFile.h"
@@ -22,10 +21,6 @@ constexpr const char* OldestSubVersion = "1";
 constexpr int FirstRecordSubVersion = 2;
 constexpr std::size_t NamesListedAtMost = 10;
 constexpr int KeptCopyNames = 100;
-
-bool exists(const std::string& path) {
-    return ::access(path.c_str(), F_OK) == 0;
-}
 
 bool isConversionDue(const SettingsFile& settings) {
     const std::string stored =
@@ -58,7 +53,7 @@ bool holds(const std::string& path, const std::string& text) {
 
 LegacyConversion convertLegacyFileIfDue(const SettingsFile& settings, const std::string& dataDir) {
     const std::string path = dataDir + ReminderFileName;
-    if (!exists(path) || !isConversionDue(settings)) {
+    if (!somethingIsAt(path) || !isConversionDue(settings)) {
         return {};
     }
     // An empty file is in both layouts at once: there is nothing to convert and nothing to tell.

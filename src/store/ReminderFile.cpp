@@ -3,62 +3,38 @@
 #include <algorithm>
 #include <cerrno>
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include "platform/Errors.h"
-#include "platform/FileSystemCalls.h"
+#include "platform/OpenFile.h"
 #include "store/ReminderListErrors.h"
 
 namespace {
 
-off_t recordOffset(long recordNumber) {
-    return static_cast<off_t>(recordNumber) * RecordSize;
-}
-
-// The refusals of an open for writing after which the file may still be read: no permission,
-// a read-only file system, an immutable file.
-bool refusesOnlyWriting(int systemError) {
-    return systemError == EACCES || systemError == EROFS || systemError == EPERM;
+std::int64_t recordOffset(long recordNumber) {
+    return static_cast<std::int64_t>(recordNumber) * static_cast<std::int64_t>(RecordSize);
 }
 
 }  // namespace
 
 ReminderFile::~ReminderFile() {
     if (isOpen()) {
-        fileSystemCalls().close(m_fd);
+        closeOpenFileQuietly(m_fd);
     }
 }
 
 void ReminderFile::createEmpty(const std::string& path) {
-    auto& calls = fileSystemCalls();
-    const int fd = calls.open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (fd < 0) {
-        failFileOperation("create", path, errno);
-    }
-    if (calls.close(fd) != 0) {
-        failFileOperation("close", path, errno);
-    }
+    createEmptyFileAt(path);
 }
 
 void ReminderFile::open(const std::string& path) {
     close();
     m_path = path;
-    auto& calls = fileSystemCalls();
-    int fd = calls.open(path.c_str(), O_RDWR | O_CLOEXEC, 0);
-    const bool writingRefused = fd < 0 && refusesOnlyWriting(errno);
-    if (writingRefused) {
-        fd = calls.open(path.c_str(), O_RDONLY | O_CLOEXEC, 0);
-    }
-    if (fd < 0) {
-        failFileOperation("open", path, errno);
-    }
-    m_fd = fd;
+    const OpenedFile opened = openForReadingAndWriting(path);
+    m_fd = opened.fd;
     m_position = 0;
-    const OpenFileStatus status = openFileStatus(fd, path);
+    const OpenFileStatus status = openFileStatus(m_fd, path);
     // Permission bits that allow nobody to write count for every user, also for one whom the
     // system would let write anyway.
-    m_readOnly = writingRefused || !status.hasWriteBit;
+    m_readOnly = opened.writingRefused || !status.hasWriteBit;
     m_knownState = status.identity;
 }
 
@@ -81,9 +57,7 @@ void ReminderFile::close() {
     const int fd = m_fd;
     m_fd = -1;
     // The descriptor is gone even when close reports an error, so the file counts as closed.
-    if (fileSystemCalls().close(fd) != 0) {
-        failFileOperation("close", m_path, errno);
-    }
+    closeOpenFile(fd, m_path);
 }
 
 long ReminderFile::sizeInRecords() const {
@@ -110,42 +84,13 @@ std::vector<unsigned char> ReminderFile::readBlock(long count) {
 
 void ReminderFile::readWhole(unsigned char* into, long count) {
     const std::size_t size = static_cast<std::size_t>(std::max(count, 0L)) * RecordSize;
-    std::size_t done = 0;
-    while (done < size) {
-        const ssize_t got = ::pread(m_fd, into + done, size - done,
-                                    recordOffset(m_position) + static_cast<off_t>(done));
-        if (got < 0 && errno == EINTR) {
-            continue;
-        }
-        if (got <= 0) {
-            // Reading past the end: the records are not there whole.
-            failFileOperation("read", m_path, got < 0 ? errno : ENODATA);
-        }
-        done += static_cast<std::size_t>(got);
-    }
+    readAt(m_fd, into, size, recordOffset(m_position), m_path);
     m_position += std::max(count, 0L);
 }
 
 void ReminderFile::write(const RecordBuffer& buffer) {
     checkWritable();
-    if (::lseek(m_fd, recordOffset(m_position), SEEK_SET) < 0) {
-        failFileOperation("write", m_path, errno);
-    }
-    std::size_t done = 0;
-    while (done < RecordSize) {
-        const ssize_t written =
-            fileSystemCalls().write(m_fd, buffer.data() + done, RecordSize - done);
-        if (written < 0 && errno == EINTR) {
-            continue;
-        }
-        if (written <= 0) {
-            failFileOperation("write", m_path, written < 0 ? errno : ENOSPC);
-        }
-        done += static_cast<std::size_t>(written);
-    }
-    if (fileSystemCalls().fsync(m_fd) != 0) {
-        failFileOperation("write", m_path, errno);
-    }
+    writeAtAndFlush(m_fd, buffer.data(), RecordSize, recordOffset(m_position), m_path);
     // Our own write changes size and time: the file stays the one we know.
     m_knownState = openFileStatus(m_fd, m_path).identity;
     ++m_position;

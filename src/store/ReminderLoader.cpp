@@ -5,21 +5,16 @@
 #include <utility>
 #include <vector>
 
-#include <unistd.h>
-
 #include "platform/Clock.h"
 #include "platform/DateText.h"
+#include "platform/FileKind.h"
 #include "platform/FileReplace.h"
 #include "store/DateInfo.h"
 
 namespace {
 
-bool isMissing(const std::string& path) {
-    return ::access(path.c_str(), F_OK) != 0 && errno == ENOENT;
-}
-
 void createIfMissing(const std::string& path, const LoadHooks& hooks) {
-    if (!isMissing(path)) {
+    if (!nothingIsAt(path)) {
         return;
     }
     ReminderFile::createEmpty(path);

@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-#include <unistd.h>
-
+#include "platform/FileKind.h"
 #include "store/Anniversary.h"
 #include "store/ReminderLoader.h"
 
@@ -33,7 +32,7 @@ std::vector<ReminderDate> reminderDatesOf(const ReminderTable& table) {
 }
 
 std::vector<ReminderDate> readReminderDates(const std::string& dataDir) {
-    if (::access((dataDir + ReminderFileName).c_str(), F_OK) != 0) {
+    if (!somethingIsAt(dataDir + ReminderFileName)) {
         return {};
     }
     ReminderFile file;

@@ -9,7 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "app/TerminationSignals.h"
+#include "platform/desktop/TerminationSignals.h"
 
 namespace {
 

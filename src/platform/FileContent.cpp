@@ -1,5 +1,6 @@
 #include "platform/FileContent.h"
 
+#include <algorithm>
 #include <cerrno>
 
 #include <fcntl.h>
@@ -47,10 +48,10 @@ void writeAll(int fd, std::string_view content, const std::string& path) {
     }
 }
 
-bool readRemaining(int fd, std::string& content) {
+bool readRemaining(int fd, std::string& content, std::size_t most) {
     char chunk[ChunkSize];
-    while (true) {
-        const ssize_t got = ::read(fd, chunk, sizeof chunk);
+    while (content.size() < most) {
+        const ssize_t got = ::read(fd, chunk, std::min(sizeof chunk, most - content.size()));
         if (got < 0 && errno == EINTR) {
             continue;
         }
@@ -59,4 +60,5 @@ bool readRemaining(int fd, std::string& content) {
         }
         content.append(chunk, static_cast<std::size_t>(got));
     }
+    return true;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -7,9 +9,10 @@
 // or read.
 std::string readFileContent(const std::string& path);
 
-// Appends what is left to read of the open file fd to content. False, with errno set, when a
-// read fails.
-bool readRemaining(int fd, std::string& content);
+// Appends what is left to read of the open file fd to content, until content holds most bytes.
+// False, with errno set, when a read fails.
+bool readRemaining(int fd, std::string& content,
+                   std::size_t most = std::numeric_limits<std::size_t>::max());
 
 // Writes all of content to the open file fd, the file at path. Throws FileError when a write
 // fails or the disk takes no more.

@@ -9,6 +9,7 @@
 
 #include "platform/Errors.h"
 #include "platform/FileReplace.h"
+#include "platform/UserFolders.h"
 
 namespace {
 
@@ -24,8 +25,9 @@ bool isSameInode(const struct stat& one, const struct stat& other) {
     return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
 }
 
-std::string folderOf(const std::string& path) {
-    const std::string folder = std::filesystem::path(path).parent_path().string();
+// The folder that holds path, as a path the system can look at.
+std::string folderToLookAt(const std::string& path) {
+    const std::string folder = folderOf(path);
     return folder.empty() ? "." : folder;
 }
 
@@ -51,8 +53,8 @@ bool writesSameFile(const std::string& path, const std::string& other) {
     // A file that is not there yet is the name that a replace would create.
     const std::string pathFile = replacedFilePath(path);
     const std::string otherFile = replacedFilePath(other);
-    const auto pathFolder = statusOf(folderOf(pathFile));
-    const auto otherFolder = statusOf(folderOf(otherFile));
+    const auto pathFolder = statusOf(folderToLookAt(pathFile));
+    const auto otherFolder = statusOf(folderToLookAt(otherFile));
     return pathFolder && otherFolder && isSameInode(*pathFolder, *otherFolder) &&
            std::filesystem::path(pathFile).filename() ==
                std::filesystem::path(otherFile).filename();

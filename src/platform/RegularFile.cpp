@@ -8,11 +8,10 @@
 #include <unistd.h>
 
 #include "platform/Errors.h"
+#include "platform/FileContent.h"
 #include "platform/FileSystemCalls.h"
 
 namespace {
-
-constexpr std::size_t ChunkSize = 65536;
 
 std::string sizeText(std::size_t bytes) {
     constexpr std::size_t MiB = 1024 * 1024;
@@ -52,21 +51,10 @@ int openRegularFile(const std::string& path, std::size_t& size) {
 // Reads until the file ends or content holds most bytes. Closes fd; throws when a read fails.
 std::string readAndClose(int fd, const std::string& path, std::size_t most) {
     std::string content;
-    char chunk[ChunkSize];
-    while (content.size() < most) {
-        const ssize_t got = ::read(fd, chunk, std::min(sizeof chunk, most - content.size()));
-        if (got < 0 && errno == EINTR) {
-            continue;
-        }
-        if (got < 0) {
-            const int error = errno;
-            fileSystemCalls().close(fd);
-            failFileOperation("read", path, error);
-        }
-        if (got == 0) {
-            break;
-        }
-        content.append(chunk, static_cast<std::size_t>(got));
+    if (!readRemaining(fd, content, most)) {
+        const int error = errno;
+        fileSystemCalls().close(fd);
+        failFileOperation("read", path, error);
     }
     // Nothing was written, so a failing close loses nothing.
     fileSystemCalls().close(fd);

@@ -5,7 +5,7 @@
 set -eu
 packages="build-essential cmake pkg-config qt6-base-dev libgl-dev libcanberra-dev libicu-dev
   libgtest-dev googletest libbenchmark-dev clang-format fonts-liberation2 python3-icalendar
-  xvfb xauth trayer xdotool
+  xvfb xauth trayer xdotool openbox
   $*"
 missing=""
 for package in $packages; do

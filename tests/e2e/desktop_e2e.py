@@ -576,6 +576,14 @@ def choose_from_tray_menu(app, button, key):
 # ----------------------------------------------------------------------------------------------
 
 
+def start_window_manager(processes, screen, folder):
+    """openbox with its own settings folder; returns once it manages the screen."""
+    ready = folder / "openbox.ready"
+    processes.start("openbox", ["openbox", "--sm-disable", "--startup", f"touch {ready}"],
+                    screen.environment, folder / "openbox.log")
+    wait_for("openbox", ready.exists)
+
+
 def start_tray(processes, screen, folder):
     """trayer along the top edge; returns what finds its panel's place and size."""
     environment = dict(screen.environment, LC_ALL="C", LANG="C")
@@ -594,12 +602,15 @@ def start_tray(processes, screen, folder):
     return panel
 
 
-def main(arguments):
+def run_on_desktop(arguments, usage, steps, window_manager=False):
+    """Runs steps(app, project_version) against the program started on a private X server with a
+    notification area (and openbox, when window_manager is set); returns the exit status."""
     if len(arguments) != 3:
-        print(__doc__)
+        print(usage)
         return 2
     program, project_version, artefacts = Path(arguments[0]), arguments[1], Path(arguments[2])
-    missing = [tool for tool in ("Xvfb", "xauth", "trayer", "xdotool") if not shutil.which(tool)]
+    tools = ("Xvfb", "xauth", "trayer", "xdotool") + (("openbox",) if window_manager else ())
+    missing = [tool for tool in tools if not shutil.which(tool)]
     if missing:
         print(f"Missing tools: {' '.join(missing)} (scripts/install-deps.sh installs them)")
         return 1
@@ -628,12 +639,14 @@ def main(arguments):
         x_environment = start_x_server(processes, folder)
         environment = private_environment(folder, x_environment)
         screen = Screen(environment)
+        if window_manager:
+            start_window_manager(processes, screen, folder)
         tray_panel = start_tray(processes, screen, folder)
         process = processes.start("tervalo", [str(app_folder / "tervalo")], environment,
                                   folder / "tervalo.log", cwd=str(folder / "home"))
         app = Tervalo(screen, process, app_folder)
         app.find_tray_icon(tray_panel)
-        run_steps(app, project_version)
+        steps(app, project_version)
         failed = False
     except Exception as failure:  # every failure ends in the report and the clean-up below
         signal.alarm(0)
@@ -660,6 +673,10 @@ def main(arguments):
         failed = True
     print(f"{'FAILED' if failed else 'passed'} in {time.monotonic() - started:.1f} s")
     return 1 if failed else 0
+
+
+def main(arguments):
+    return run_on_desktop(arguments, __doc__, run_steps)
 
 
 if __name__ == "__main__":

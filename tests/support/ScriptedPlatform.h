@@ -75,12 +75,19 @@ public:
     bool heldElsewhere = false;
 };
 
-// Records the addresses; while refusing, it answers as a desktop without a program for them.
+// Records the addresses and file paths; while refusing, it answers as a desktop without a program
+// for them.
 class RecordingLinks : public LinkOpener {
 public:
     bool open(const std::string& address) override {
         opened.push_back(address);
         return !refusing;
+    }
+    void openFile(const std::string& path, std::function<void()> failed) override {
+        opened.push_back(path);
+        if (refusing) {
+            failed();
+        }
     }
     std::vector<std::string> opened;
     bool refusing = false;

@@ -1,6 +1,5 @@
 #include "views/main/ListInTextEditor.h"
 
-#include <QUrl>
 #include <optional>
 
 #include "platform/LineEnd.h"
@@ -28,9 +27,8 @@ void ListInTextEditor::show(const ReminderTable& table) {
     const std::string path =
         writePrivateTempFile("Tervalo-list-", ".txt", listFileText(table, textLineEnd()));
     m_files.push_back(path);
-    if (!linkOpener().open(
-            QUrl::fromLocalFile(QString::fromStdString(path)).toString().toStdString())) {
+    linkOpener().openFile(path, [path] {
         messageBoxes().show(
             {MessageKind::Error, noTextEditorMessage(path), {MessageButton::Ok}, std::nullopt});
-    }
+    });
 }

@@ -246,9 +246,7 @@ private slots:
         folder.start();
         Form1->ShowinNotepad1->trigger();
         QCOMPARE(folder.platform.links.opened.size(), size_t(1));
-        const QUrl link(QString::fromStdString(folder.platform.links.opened.front()));
-        QVERIFY(link.isLocalFile());
-        const QString path = link.toLocalFile();
+        const QString path = QString::fromStdString(folder.platform.links.opened.front());
         QFile file(path);
         QCOMPARE(file.permissions() & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions());
         QCOMPARE(readWholeFile(path.toStdString()),
@@ -266,9 +264,7 @@ private slots:
             Form1->ShowinNotepad1->trigger();
             folder.platform.links.refusing = true;
             Form1->ShowinNotepad1->trigger();
-            for (const std::string& address : folder.platform.links.opened) {
-                paths.push_back(QUrl(QString::fromStdString(address)).toLocalFile().toStdString());
-            }
+            paths = folder.platform.links.opened;
             QCOMPARE(paths.size(), size_t(2));
             QVERIFY(paths[0] != paths[1]);
             QCOMPARE(folder.platform.messages.shown.size(), size_t(1));

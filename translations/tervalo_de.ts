@@ -169,6 +169,197 @@
     </message>
 </context>
 <context>
+    <name>DialogAccessibility</name>
+    <message>
+        <source>black</source>
+        <translation>Schwarz</translation>
+    </message>
+    <message>
+        <source>maroon</source>
+        <translation>Kastanienbraun</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>olive</source>
+        <translation>Oliv</translation>
+    </message>
+    <message>
+        <source>navy</source>
+        <translation>Marineblau</translation>
+    </message>
+    <message>
+        <source>purple</source>
+        <translation>Lila</translation>
+    </message>
+    <message>
+        <source>teal</source>
+        <translation>Blaugrün</translation>
+    </message>
+    <message>
+        <source>grey</source>
+        <translation>Grau</translation>
+    </message>
+    <message>
+        <source>silver</source>
+        <translation>Silber</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>lime</source>
+        <translation>Hellgrün</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>Gelb</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>fuchsia</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>aqua</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>light grey</source>
+        <translation>Hellgrau</translation>
+    </message>
+    <message>
+        <source>dark grey</source>
+        <translation>Dunkelgrau</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>Weiß</translation>
+    </message>
+    <message>
+        <source>default colour</source>
+        <translation>Standardfarbe</translation>
+    </message>
+    <message>
+        <source>Who or what to remember</source>
+        <translation>Wer oder was in Erinnerung bleiben soll</translation>
+    </message>
+    <message>
+        <source>The date, as the locale writes it</source>
+        <translation>Das Datum, wie es die Region schreibt</translation>
+    </message>
+    <message>
+        <source>The reminder&apos;s category</source>
+        <translation>Die Kategorie der Erinnerung</translation>
+    </message>
+    <message>
+        <source>The colour of the name</source>
+        <translation>Die Farbe des Namens</translation>
+    </message>
+    <message>
+        <source>Adds a category to the list</source>
+        <translation>Fügt der Liste eine Kategorie hinzu</translation>
+    </message>
+    <message>
+        <source>Keeps the reminder</source>
+        <translation>Übernimmt die Erinnerung</translation>
+    </message>
+    <message>
+        <source>Closes without a change</source>
+        <translation>Schließt ohne Änderung</translation>
+    </message>
+    <message>
+        <source>Keeps the main window above the others</source>
+        <translation>Hält das Hauptfenster über den anderen</translation>
+    </message>
+    <message>
+        <source>The window opens at its last size</source>
+        <translation>Das Fenster öffnet in seiner letzten Größe</translation>
+    </message>
+    <message>
+        <source>Tervalo starts behind its tray icon</source>
+        <translation>Tervalo startet hinter seinem Symbol im Infobereich</translation>
+    </message>
+    <message>
+        <source>The window opens at its last place</source>
+        <translation>Das Fenster öffnet an seiner letzten Stelle</translation>
+    </message>
+    <message>
+        <source>Shows the menu bar of the main window</source>
+        <translation>Zeigt die Menüleiste des Hauptfensters</translation>
+    </message>
+    <message>
+        <source>Starts Tervalo when you log in</source>
+        <translation>Startet Tervalo bei der Anmeldung</translation>
+    </message>
+    <message>
+        <source>A start only shows the dates of today and ends at once</source>
+        <translation>Ein Start zeigt nur die heutigen Termine und endet sofort</translation>
+    </message>
+    <message>
+        <source>Plays a sound and shows a box for a date of today</source>
+        <translation>Spielt einen Ton und zeigt eine Meldung für einen heutigen Termin</translation>
+    </message>
+    <message>
+        <source>Alert sound</source>
+        <translation>Alarmton</translation>
+    </message>
+    <message>
+        <source>The sound file played for a date of today</source>
+        <translation>Die Tondatei für einen heutigen Termin</translation>
+    </message>
+    <message>
+        <source>Alert text</source>
+        <translation>Alarmtext</translation>
+    </message>
+    <message>
+        <source>The text shown for a date of today</source>
+        <translation>Der Text für einen heutigen Termin</translation>
+    </message>
+    <message>
+        <source>How many days ahead the coming dates are named</source>
+        <translation>Wie viele Tage im Voraus kommende Termine genannt werden</translation>
+    </message>
+    <message>
+        <source>The categories</source>
+        <translation>Die Kategorien</translation>
+    </message>
+    <message>
+        <source>Add category</source>
+        <translation>Kategorie hinzufügen</translation>
+    </message>
+    <message>
+        <source>Delete category</source>
+        <translation>Kategorie löschen</translation>
+    </message>
+    <message>
+        <source>Deletes the selected category</source>
+        <translation>Löscht die gewählte Kategorie</translation>
+    </message>
+    <message>
+        <source>The date the list is sorted by at start</source>
+        <translation>Wonach die Liste beim Start sortiert wird</translation>
+    </message>
+    <message>
+        <source>Closes the preferences</source>
+        <translation>Schließt die Einstellungen</translation>
+    </message>
+    <message>
+        <source>The answer</source>
+        <translation>Die Antwort</translation>
+    </message>
+    <message>
+        <source>Keeps the answer</source>
+        <translation>Übernimmt die Antwort</translation>
+    </message>
+</context>
+<context>
     <name>FileError</name>
     <message>
         <source>Cannot open &quot;%1&quot;: %2</source>
@@ -253,6 +444,41 @@
     <message>
         <source>Cannot find your home folder in the password database</source>
         <translation>Ihr Home-Ordner steht nicht in der Passwortdatenbank</translation>
+    </message>
+</context>
+<context>
+    <name>GridColumnNames</name>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Month and day (sort key)</source>
+        <translation>Monat und Tag (Sortierschlüssel)</translation>
+    </message>
+    <message>
+        <source>Full date (sort key)</source>
+        <translation>Vollständiges Datum (Sortierschlüssel)</translation>
+    </message>
+    <message>
+        <source>Day (sort key)</source>
+        <translation>Tag (Sortierschlüssel)</translation>
+    </message>
+    <message>
+        <source>Colour number</source>
+        <translation>Farbnummer</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Kategorie</translation>
+    </message>
+    <message>
+        <source>Record number</source>
+        <translation>Datensatznummer</translation>
     </message>
 </context>
 <context>
@@ -388,6 +614,61 @@
     </message>
 </context>
 <context>
+    <name>MainWindowAccessibility</name>
+    <message>
+        <source>Puts the window away behind its tray icon</source>
+        <translation>Legt das Fenster hinter sein Symbol im Infobereich</translation>
+    </message>
+    <message>
+        <source>Adds a reminder (Insert, Ctrl+A)</source>
+        <translation>Fügt eine Erinnerung hinzu (Einfg, Strg+A)</translation>
+    </message>
+    <message>
+        <source>Edits the selected reminder (Enter, Ctrl+E)</source>
+        <translation>Bearbeitet die gewählte Erinnerung (Eingabe, Strg+E)</translation>
+    </message>
+    <message>
+        <source>Deletes the selected reminder (Delete, Ctrl+D)</source>
+        <translation>Löscht die gewählte Erinnerung (Entf, Strg+D)</translation>
+    </message>
+    <message>
+        <source>Opens the preferences and the categories (Ctrl+O)</source>
+        <translation>Öffnet die Einstellungen und Kategorien (Strg+O)</translation>
+    </message>
+    <message>
+        <source>Shows the version and the author (F1)</source>
+        <translation>Zeigt Version und Autor (F1)</translation>
+    </message>
+    <message>
+        <source>Ends Tervalo (Ctrl+X)</source>
+        <translation>Beendet Tervalo (Strg+X)</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Kategorie</translation>
+    </message>
+    <message>
+        <source>Shows the reminders of one category, or of all</source>
+        <translation>Zeigt die Erinnerungen einer Kategorie oder alle</translation>
+    </message>
+    <message>
+        <source>Number of reminders</source>
+        <translation>Anzahl der Erinnerungen</translation>
+    </message>
+    <message>
+        <source>How many reminders the list shows</source>
+        <translation>Wie viele Erinnerungen die Liste zeigt</translation>
+    </message>
+    <message>
+        <source>Reminders</source>
+        <translation>Erinnerungen</translation>
+    </message>
+    <message>
+        <source>Name, date and category of each reminder; a click on a column header sorts by it</source>
+        <translation>Name, Datum und Kategorie jeder Erinnerung; ein Klick auf einen Spaltenkopf sortiert danach</translation>
+    </message>
+</context>
+<context>
     <name>ReminderList</name>
     <message>
         <source>The reminder list &quot;%1&quot; is read-only; changes cannot be saved.</source>
@@ -466,10 +747,6 @@
     <message>
         <source>&amp;Import contacts...</source>
         <translation>Kontakte &amp;importieren...</translation>
-    </message>
-    <message>
-        <source>E&amp;xport calendar...</source>
-        <translation>Kalender e&amp;xportieren...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -570,6 +847,10 @@
     <message>
         <source>Edit date...</source>
         <translation>Datum bearbeiten...</translation>
+    </message>
+    <message>
+        <source>&amp;Export calendar...</source>
+        <translation>Kalender e&amp;xportieren...</translation>
     </message>
 </context>
 <context>

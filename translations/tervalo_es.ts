@@ -169,6 +169,197 @@
     </message>
 </context>
 <context>
+    <name>DialogAccessibility</name>
+    <message>
+        <source>black</source>
+        <translation>negro</translation>
+    </message>
+    <message>
+        <source>maroon</source>
+        <translation>granate</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>verde</translation>
+    </message>
+    <message>
+        <source>olive</source>
+        <translation>oliva</translation>
+    </message>
+    <message>
+        <source>navy</source>
+        <translation>azul marino</translation>
+    </message>
+    <message>
+        <source>purple</source>
+        <translation>púrpura</translation>
+    </message>
+    <message>
+        <source>teal</source>
+        <translation>verde azulado</translation>
+    </message>
+    <message>
+        <source>grey</source>
+        <translation>gris</translation>
+    </message>
+    <message>
+        <source>silver</source>
+        <translation>plata</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>rojo</translation>
+    </message>
+    <message>
+        <source>lime</source>
+        <translation>lima</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>amarillo</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>azul</translation>
+    </message>
+    <message>
+        <source>fuchsia</source>
+        <translation>fucsia</translation>
+    </message>
+    <message>
+        <source>aqua</source>
+        <translation>aguamarina</translation>
+    </message>
+    <message>
+        <source>light grey</source>
+        <translation>gris claro</translation>
+    </message>
+    <message>
+        <source>dark grey</source>
+        <translation>gris oscuro</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>blanco</translation>
+    </message>
+    <message>
+        <source>default colour</source>
+        <translation>color predeterminado</translation>
+    </message>
+    <message>
+        <source>Who or what to remember</source>
+        <translation>A quién o qué recordar</translation>
+    </message>
+    <message>
+        <source>The date, as the locale writes it</source>
+        <translation>La fecha, como la escribe la configuración regional</translation>
+    </message>
+    <message>
+        <source>The reminder&apos;s category</source>
+        <translation>La categoría del recordatorio</translation>
+    </message>
+    <message>
+        <source>The colour of the name</source>
+        <translation>El color del nombre</translation>
+    </message>
+    <message>
+        <source>Adds a category to the list</source>
+        <translation>Añade una categoría a la lista</translation>
+    </message>
+    <message>
+        <source>Keeps the reminder</source>
+        <translation>Guarda el recordatorio</translation>
+    </message>
+    <message>
+        <source>Closes without a change</source>
+        <translation>Cierra sin cambios</translation>
+    </message>
+    <message>
+        <source>Keeps the main window above the others</source>
+        <translation>Mantiene la ventana principal sobre las demás</translation>
+    </message>
+    <message>
+        <source>The window opens at its last size</source>
+        <translation>La ventana se abre con su último tamaño</translation>
+    </message>
+    <message>
+        <source>Tervalo starts behind its tray icon</source>
+        <translation>Tervalo se inicia tras su icono de la bandeja</translation>
+    </message>
+    <message>
+        <source>The window opens at its last place</source>
+        <translation>La ventana se abre en su último lugar</translation>
+    </message>
+    <message>
+        <source>Shows the menu bar of the main window</source>
+        <translation>Muestra la barra de menús de la ventana principal</translation>
+    </message>
+    <message>
+        <source>Starts Tervalo when you log in</source>
+        <translation>Inicia Tervalo al iniciar sesión</translation>
+    </message>
+    <message>
+        <source>A start only shows the dates of today and ends at once</source>
+        <translation>Un inicio solo muestra las fechas de hoy y termina en seguida</translation>
+    </message>
+    <message>
+        <source>Plays a sound and shows a box for a date of today</source>
+        <translation>Reproduce un sonido y muestra un aviso para una fecha de hoy</translation>
+    </message>
+    <message>
+        <source>Alert sound</source>
+        <translation>Sonido de aviso</translation>
+    </message>
+    <message>
+        <source>The sound file played for a date of today</source>
+        <translation>El archivo de sonido para una fecha de hoy</translation>
+    </message>
+    <message>
+        <source>Alert text</source>
+        <translation>Texto de aviso</translation>
+    </message>
+    <message>
+        <source>The text shown for a date of today</source>
+        <translation>El texto que se muestra para una fecha de hoy</translation>
+    </message>
+    <message>
+        <source>How many days ahead the coming dates are named</source>
+        <translation>Con cuántos días de antelación se anuncian las próximas fechas</translation>
+    </message>
+    <message>
+        <source>The categories</source>
+        <translation>Las categorías</translation>
+    </message>
+    <message>
+        <source>Add category</source>
+        <translation>Añadir categoría</translation>
+    </message>
+    <message>
+        <source>Delete category</source>
+        <translation>Eliminar categoría</translation>
+    </message>
+    <message>
+        <source>Deletes the selected category</source>
+        <translation>Elimina la categoría seleccionada</translation>
+    </message>
+    <message>
+        <source>The date the list is sorted by at start</source>
+        <translation>La fecha por la que se ordena la lista al iniciar</translation>
+    </message>
+    <message>
+        <source>Closes the preferences</source>
+        <translation>Cierra las preferencias</translation>
+    </message>
+    <message>
+        <source>The answer</source>
+        <translation>La respuesta</translation>
+    </message>
+    <message>
+        <source>Keeps the answer</source>
+        <translation>Acepta la respuesta</translation>
+    </message>
+</context>
+<context>
     <name>FileError</name>
     <message>
         <source>Cannot open &quot;%1&quot;: %2</source>
@@ -253,6 +444,41 @@
     <message>
         <source>Cannot find your home folder in the password database</source>
         <translation>No se encuentra su carpeta personal en la base de datos de contraseñas</translation>
+    </message>
+</context>
+<context>
+    <name>GridColumnNames</name>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Month and day (sort key)</source>
+        <translation>Mes y día (clave de orden)</translation>
+    </message>
+    <message>
+        <source>Full date (sort key)</source>
+        <translation>Fecha completa (clave de orden)</translation>
+    </message>
+    <message>
+        <source>Day (sort key)</source>
+        <translation>Día (clave de orden)</translation>
+    </message>
+    <message>
+        <source>Colour number</source>
+        <translation>Número de color</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Categoría</translation>
+    </message>
+    <message>
+        <source>Record number</source>
+        <translation>Número de registro</translation>
     </message>
 </context>
 <context>
@@ -388,6 +614,61 @@
     </message>
 </context>
 <context>
+    <name>MainWindowAccessibility</name>
+    <message>
+        <source>Puts the window away behind its tray icon</source>
+        <translation>Guarda la ventana tras su icono de la bandeja</translation>
+    </message>
+    <message>
+        <source>Adds a reminder (Insert, Ctrl+A)</source>
+        <translation>Añade un recordatorio (Insert, Ctrl+A)</translation>
+    </message>
+    <message>
+        <source>Edits the selected reminder (Enter, Ctrl+E)</source>
+        <translation>Edita el recordatorio seleccionado (Intro, Ctrl+E)</translation>
+    </message>
+    <message>
+        <source>Deletes the selected reminder (Delete, Ctrl+D)</source>
+        <translation>Elimina el recordatorio seleccionado (Supr, Ctrl+D)</translation>
+    </message>
+    <message>
+        <source>Opens the preferences and the categories (Ctrl+O)</source>
+        <translation>Abre las preferencias y las categorías (Ctrl+O)</translation>
+    </message>
+    <message>
+        <source>Shows the version and the author (F1)</source>
+        <translation>Muestra la versión y el autor (F1)</translation>
+    </message>
+    <message>
+        <source>Ends Tervalo (Ctrl+X)</source>
+        <translation>Cierra Tervalo (Ctrl+X)</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Categoría</translation>
+    </message>
+    <message>
+        <source>Shows the reminders of one category, or of all</source>
+        <translation>Muestra los recordatorios de una categoría, o todos</translation>
+    </message>
+    <message>
+        <source>Number of reminders</source>
+        <translation>Número de recordatorios</translation>
+    </message>
+    <message>
+        <source>How many reminders the list shows</source>
+        <translation>Cuántos recordatorios muestra la lista</translation>
+    </message>
+    <message>
+        <source>Reminders</source>
+        <translation>Recordatorios</translation>
+    </message>
+    <message>
+        <source>Name, date and category of each reminder; a click on a column header sorts by it</source>
+        <translation>Nombre, fecha y categoría de cada recordatorio; un clic en un encabezado de columna ordena por ella</translation>
+    </message>
+</context>
+<context>
     <name>ReminderList</name>
     <message>
         <source>The reminder list &quot;%1&quot; is read-only; changes cannot be saved.</source>
@@ -466,10 +747,6 @@
     <message>
         <source>&amp;Import contacts...</source>
         <translation>&amp;Importar contactos...</translation>
-    </message>
-    <message>
-        <source>E&amp;xport calendar...</source>
-        <translation>E&amp;xportar calendario...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -570,6 +847,10 @@
     <message>
         <source>Edit date...</source>
         <translation>Editar fecha...</translation>
+    </message>
+    <message>
+        <source>&amp;Export calendar...</source>
+        <translation>E&amp;xportar calendario...</translation>
     </message>
 </context>
 <context>

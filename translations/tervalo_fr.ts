@@ -169,6 +169,197 @@
     </message>
 </context>
 <context>
+    <name>DialogAccessibility</name>
+    <message>
+        <source>black</source>
+        <translation>noir</translation>
+    </message>
+    <message>
+        <source>maroon</source>
+        <translation>bordeaux</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>vert</translation>
+    </message>
+    <message>
+        <source>olive</source>
+        <translation>olive</translation>
+    </message>
+    <message>
+        <source>navy</source>
+        <translation>bleu marine</translation>
+    </message>
+    <message>
+        <source>purple</source>
+        <translation>violet</translation>
+    </message>
+    <message>
+        <source>teal</source>
+        <translation>sarcelle</translation>
+    </message>
+    <message>
+        <source>grey</source>
+        <translation>gris</translation>
+    </message>
+    <message>
+        <source>silver</source>
+        <translation>argent</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>rouge</translation>
+    </message>
+    <message>
+        <source>lime</source>
+        <translation>citron vert</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>jaune</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>bleu</translation>
+    </message>
+    <message>
+        <source>fuchsia</source>
+        <translation>fuchsia</translation>
+    </message>
+    <message>
+        <source>aqua</source>
+        <translation>cyan</translation>
+    </message>
+    <message>
+        <source>light grey</source>
+        <translation>gris clair</translation>
+    </message>
+    <message>
+        <source>dark grey</source>
+        <translation>gris foncé</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>blanc</translation>
+    </message>
+    <message>
+        <source>default colour</source>
+        <translation>couleur par défaut</translation>
+    </message>
+    <message>
+        <source>Who or what to remember</source>
+        <translation>Qui ou quoi rappeler</translation>
+    </message>
+    <message>
+        <source>The date, as the locale writes it</source>
+        <translation>La date, écrite selon la région</translation>
+    </message>
+    <message>
+        <source>The reminder&apos;s category</source>
+        <translation>La catégorie du rappel</translation>
+    </message>
+    <message>
+        <source>The colour of the name</source>
+        <translation>La couleur du nom</translation>
+    </message>
+    <message>
+        <source>Adds a category to the list</source>
+        <translation>Ajoute une catégorie à la liste</translation>
+    </message>
+    <message>
+        <source>Keeps the reminder</source>
+        <translation>Enregistre le rappel</translation>
+    </message>
+    <message>
+        <source>Closes without a change</source>
+        <translation>Ferme sans rien changer</translation>
+    </message>
+    <message>
+        <source>Keeps the main window above the others</source>
+        <translation>Garde la fenêtre principale au-dessus des autres</translation>
+    </message>
+    <message>
+        <source>The window opens at its last size</source>
+        <translation>La fenêtre s&apos;ouvre à sa dernière taille</translation>
+    </message>
+    <message>
+        <source>Tervalo starts behind its tray icon</source>
+        <translation>Tervalo démarre derrière son icône de la zone de notification</translation>
+    </message>
+    <message>
+        <source>The window opens at its last place</source>
+        <translation>La fenêtre s&apos;ouvre à sa dernière place</translation>
+    </message>
+    <message>
+        <source>Shows the menu bar of the main window</source>
+        <translation>Affiche la barre de menus de la fenêtre principale</translation>
+    </message>
+    <message>
+        <source>Starts Tervalo when you log in</source>
+        <translation>Lance Tervalo à la connexion</translation>
+    </message>
+    <message>
+        <source>A start only shows the dates of today and ends at once</source>
+        <translation>Un lancement n&apos;affiche que les dates du jour et se termine aussitôt</translation>
+    </message>
+    <message>
+        <source>Plays a sound and shows a box for a date of today</source>
+        <translation>Joue un son et affiche un message pour une date du jour</translation>
+    </message>
+    <message>
+        <source>Alert sound</source>
+        <translation>Son d&apos;alerte</translation>
+    </message>
+    <message>
+        <source>The sound file played for a date of today</source>
+        <translation>Le fichier son joué pour une date du jour</translation>
+    </message>
+    <message>
+        <source>Alert text</source>
+        <translation>Texte d&apos;alerte</translation>
+    </message>
+    <message>
+        <source>The text shown for a date of today</source>
+        <translation>Le texte affiché pour une date du jour</translation>
+    </message>
+    <message>
+        <source>How many days ahead the coming dates are named</source>
+        <translation>Combien de jours à l&apos;avance les dates à venir sont annoncées</translation>
+    </message>
+    <message>
+        <source>The categories</source>
+        <translation>Les catégories</translation>
+    </message>
+    <message>
+        <source>Add category</source>
+        <translation>Ajouter une catégorie</translation>
+    </message>
+    <message>
+        <source>Delete category</source>
+        <translation>Supprimer la catégorie</translation>
+    </message>
+    <message>
+        <source>Deletes the selected category</source>
+        <translation>Supprime la catégorie sélectionnée</translation>
+    </message>
+    <message>
+        <source>The date the list is sorted by at start</source>
+        <translation>La date selon laquelle la liste est triée au lancement</translation>
+    </message>
+    <message>
+        <source>Closes the preferences</source>
+        <translation>Ferme les préférences</translation>
+    </message>
+    <message>
+        <source>The answer</source>
+        <translation>La réponse</translation>
+    </message>
+    <message>
+        <source>Keeps the answer</source>
+        <translation>Valide la réponse</translation>
+    </message>
+</context>
+<context>
     <name>FileError</name>
     <message>
         <source>Cannot open &quot;%1&quot;: %2</source>
@@ -253,6 +444,41 @@
     <message>
         <source>Cannot find your home folder in the password database</source>
         <translation>Dossier personnel introuvable dans la base des mots de passe</translation>
+    </message>
+</context>
+<context>
+    <name>GridColumnNames</name>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Month and day (sort key)</source>
+        <translation>Mois et jour (clé de tri)</translation>
+    </message>
+    <message>
+        <source>Full date (sort key)</source>
+        <translation>Date complète (clé de tri)</translation>
+    </message>
+    <message>
+        <source>Day (sort key)</source>
+        <translation>Jour (clé de tri)</translation>
+    </message>
+    <message>
+        <source>Colour number</source>
+        <translation>Numéro de couleur</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Catégorie</translation>
+    </message>
+    <message>
+        <source>Record number</source>
+        <translation>Numéro d&apos;enregistrement</translation>
     </message>
 </context>
 <context>
@@ -388,6 +614,61 @@
     </message>
 </context>
 <context>
+    <name>MainWindowAccessibility</name>
+    <message>
+        <source>Puts the window away behind its tray icon</source>
+        <translation>Range la fenêtre derrière son icône de la zone de notification</translation>
+    </message>
+    <message>
+        <source>Adds a reminder (Insert, Ctrl+A)</source>
+        <translation>Ajoute un rappel (Inser, Ctrl+A)</translation>
+    </message>
+    <message>
+        <source>Edits the selected reminder (Enter, Ctrl+E)</source>
+        <translation>Modifie le rappel sélectionné (Entrée, Ctrl+E)</translation>
+    </message>
+    <message>
+        <source>Deletes the selected reminder (Delete, Ctrl+D)</source>
+        <translation>Supprime le rappel sélectionné (Suppr, Ctrl+D)</translation>
+    </message>
+    <message>
+        <source>Opens the preferences and the categories (Ctrl+O)</source>
+        <translation>Ouvre les préférences et les catégories (Ctrl+O)</translation>
+    </message>
+    <message>
+        <source>Shows the version and the author (F1)</source>
+        <translation>Affiche la version et l&apos;auteur (F1)</translation>
+    </message>
+    <message>
+        <source>Ends Tervalo (Ctrl+X)</source>
+        <translation>Quitte Tervalo (Ctrl+X)</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Catégorie</translation>
+    </message>
+    <message>
+        <source>Shows the reminders of one category, or of all</source>
+        <translation>Affiche les rappels d&apos;une catégorie, ou tous</translation>
+    </message>
+    <message>
+        <source>Number of reminders</source>
+        <translation>Nombre de rappels</translation>
+    </message>
+    <message>
+        <source>How many reminders the list shows</source>
+        <translation>Combien de rappels la liste affiche</translation>
+    </message>
+    <message>
+        <source>Reminders</source>
+        <translation>Rappels</translation>
+    </message>
+    <message>
+        <source>Name, date and category of each reminder; a click on a column header sorts by it</source>
+        <translation>Nom, date et catégorie de chaque rappel ; un clic sur un en-tête de colonne trie selon celle-ci</translation>
+    </message>
+</context>
+<context>
     <name>ReminderList</name>
     <message>
         <source>The reminder list &quot;%1&quot; is read-only; changes cannot be saved.</source>
@@ -466,10 +747,6 @@
     <message>
         <source>&amp;Import contacts...</source>
         <translation>&amp;Importer des contacts...</translation>
-    </message>
-    <message>
-        <source>E&amp;xport calendar...</source>
-        <translation>E&amp;xporter le calendrier...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -570,6 +847,10 @@
     <message>
         <source>Edit date...</source>
         <translation>Modifier la date...</translation>
+    </message>
+    <message>
+        <source>&amp;Export calendar...</source>
+        <translation>E&amp;xporter le calendrier...</translation>
     </message>
 </context>
 <context>

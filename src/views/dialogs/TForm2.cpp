@@ -41,6 +41,7 @@ void TForm2::FormCreate() {
 
 std::string TForm2::Ask(const std::string& question, const std::string& proposed) {
     setWindowTitle(QString::fromStdString(question));
+    Edit1->setAccessibleName(windowTitle().trimmed());
     Edit1->setText(QString::fromStdString(proposed));
     modalRunner().run(*this);
     return Edit1->text().toStdString();

@@ -123,7 +123,7 @@ void TForm1::buildMenus() {
     ShowinNotepad1 = file->addAction(tr("&Show in Notepad..."));
     file->addSeparator();
     Importcontacts1 = file->addAction(tr("&Import contacts..."));
-    Exportcalendar1 = file->addAction(tr("E&xport calendar..."));
+    Exportcalendar1 = file->addAction(tr("&Export calendar..."));
     file->addSeparator();
     Exit2 = file->addAction(tr("E&xit"));
 

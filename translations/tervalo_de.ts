@@ -695,6 +695,13 @@
     </message>
 </context>
 <context>
+    <name>SettingKeys</name>
+    <message>
+        <source>We have a match today !!</source>
+        <translation>Heute ist es so weit !!</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>Minimize</source>
@@ -1025,6 +1032,18 @@ Or run program with &apos;-cx&apos; as command line parameter.</source>
 rückgängig machen, indem Sie die INI-Datei von Hand ändern...<byte value="xd"/>
 <byte value="xd"/>
 Oder Sie starten das Programm mit dem Parameter &apos;-cx&apos;.</translation>
+    </message>
+    <message>
+        <source>   *.wav file to play on alarm ...</source>
+        <translation>   *.wav-Datei für den Alarm ...</translation>
+    </message>
+    <message>
+        <source>   text to show on alarm ...</source>
+        <translation>   Text für den Alarm ...</translation>
+    </message>
+    <message>
+        <source>FormOptions</source>
+        <translation>Einstellungen</translation>
     </message>
 </context>
 <context>

@@ -695,6 +695,13 @@
     </message>
 </context>
 <context>
+    <name>SettingKeys</name>
+    <message>
+        <source>We have a match today !!</source>
+        <translation>¡¡Hoy es el día!!</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>Minimize</source>
@@ -1025,6 +1032,18 @@ Or run program with &apos;-cx&apos; as command line parameter.</source>
 volver atrás será editar el archivo INI a mano...<byte value="xd"/>
 <byte value="xd"/>
 O ejecutar el programa con el parámetro &apos;-cx&apos;.</translation>
+    </message>
+    <message>
+        <source>   *.wav file to play on alarm ...</source>
+        <translation>   Archivo *.wav para la alarma ...</translation>
+    </message>
+    <message>
+        <source>   text to show on alarm ...</source>
+        <translation>   Texto para la alarma ...</translation>
+    </message>
+    <message>
+        <source>FormOptions</source>
+        <translation>Preferencias</translation>
     </message>
 </context>
 <context>

@@ -695,6 +695,13 @@
     </message>
 </context>
 <context>
+    <name>SettingKeys</name>
+    <message>
+        <source>We have a match today !!</source>
+        <translation>C&apos;est pour aujourd&apos;hui !!</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>Minimize</source>
@@ -1025,6 +1032,18 @@ Or run program with &apos;-cx&apos; as command line parameter.</source>
 revenir en arrière sera de modifier le fichier INI à la main...<byte value="xd"/>
 <byte value="xd"/>
 Ou de lancer le programme avec le paramètre &apos;-cx&apos;.</translation>
+    </message>
+    <message>
+        <source>   *.wav file to play on alarm ...</source>
+        <translation>   Fichier *.wav de l&apos;alerte ...</translation>
+    </message>
+    <message>
+        <source>   text to show on alarm ...</source>
+        <translation>   Texte de l&apos;alerte ...</translation>
+    </message>
+    <message>
+        <source>FormOptions</source>
+        <translation>Préférences</translation>
     </message>
 </context>
 <context>

@@ -120,7 +120,7 @@ void TForm1::ReadAlertSwitches() {
     AlertEnabled = m_settings->ReadBool(settings::Preferences, settings::AlertDate, true);
     AlarmSoundFile = m_settings->ReadString(settings::Preferences, settings::WavFile, "");
     AlarmText = m_settings->ReadString(settings::Preferences, settings::AlertText,
-                                       settings::DefaultAlertText);
+                                       uiText("SettingKeys", settings::DefaultAlertText));
 }
 
 void TForm1::ApplyMenuBarSetting() {

@@ -27,7 +27,7 @@ RUN_DEADLINE_SECONDS = 80
 LOCALE = "de_DE.UTF-8"
 MAIN_TITLE_START = " Tervalo !"
 ADD_TITLE = "Neues Datum..."
-OPTIONS_TITLE = "FormOptions"
+OPTIONS_TITLE = "Einstellungen"
 
 # Names the German program must give, by window ("role:name" where the role matters): a few that
 # only the accessibility naming sets.

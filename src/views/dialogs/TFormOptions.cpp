@@ -29,8 +29,10 @@
 namespace {
 
 constexpr QPoint DesignPosition(288, 146);
-constexpr const char* WavQuestion = "   *.wav file to play on alarm ...";
-constexpr const char* AlertTextQuestion = "   text to show on alarm ...";
+constexpr const char* WavQuestion =
+    UI_TEXT_NOOP("TFormOptions", "   *.wav file to play on alarm ...");
+constexpr const char* AlertTextQuestion =
+    UI_TEXT_NOOP("TFormOptions", "   text to show on alarm ...");
 
 }  // namespace
 
@@ -43,7 +45,7 @@ TFormOptions::TFormOptions(QWidget* owner) : QDialog(owner) {
 }
 
 void TFormOptions::buildDesign() {
-    setWindowTitle(QStringLiteral("FormOptions"));
+    setWindowTitle(tr("FormOptions"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setFont(designFont());
@@ -232,14 +234,16 @@ void TFormOptions::CheckBox7Click() {
 void TFormOptions::SpeedButton_wavClick(QObject* sender) {
     SettingsFile& settings = Form1->settingsFile();
     if (sender == SpeedButton_wav) {
-        Form1->AlarmSoundFile = Form2->Ask(
-            WavQuestion, settings.ReadString(settings::Preferences, settings::WavFile, ""));
+        Form1->AlarmSoundFile =
+            Form2->Ask(uiText("TFormOptions", WavQuestion),
+                       settings.ReadString(settings::Preferences, settings::WavFile, ""));
         settings.WriteString(settings::Preferences, settings::WavFile, Form1->AlarmSoundFile);
     }
     if (sender == SpeedButton_alert) {
-        Form1->AlarmText = Form2->Ask(
-            AlertTextQuestion, settings.ReadString(settings::Preferences, settings::AlertText,
-                                                   settings::DefaultAlertText));
+        Form1->AlarmText =
+            Form2->Ask(uiText("TFormOptions", AlertTextQuestion),
+                       settings.ReadString(settings::Preferences, settings::AlertText,
+                                           uiText("SettingKeys", settings::DefaultAlertText)));
         settings.WriteString(settings::Preferences, settings::AlertText, Form1->AlarmText);
     }
     if (sender == SpeedButton_cat_add) {

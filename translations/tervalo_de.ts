@@ -508,7 +508,7 @@
     <name>KeyboardMap</name>
     <message>
         <source>Keypad +</source>
-        <translation>Ziffernblock +</translation>
+        <translation>Num +</translation>
     </message>
     <message>
         <source>+ (=)</source>

@@ -508,7 +508,7 @@
     <name>KeyboardMap</name>
     <message>
         <source>Keypad +</source>
-        <translation>Pavé num. +</translation>
+        <translation>Pavé +</translation>
     </message>
     <message>
         <source>+ (=)</source>

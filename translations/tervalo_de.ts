@@ -761,7 +761,7 @@
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation>&amp;Bearbeiten</translation>
+        <translation>&amp;Einträge</translation>
     </message>
     <message>
         <source>&amp;Add Date</source>

@@ -108,6 +108,21 @@ private slots:
         QVERIFY(measured > 0 || window == Form2);
     }
 
+    // At the window's designed width the menu bar shows every menu, none behind its overflow
+    // arrow.
+    void menuBarShowsEveryMenu() {
+        Form1->SetMainMenuShown(true);
+        Form1->show();
+        QVERIFY(QTest::qWaitForWindowExposed(Form1));
+        for (QAction* menu : Form1->MainMenu1->actions()) {
+            const QRect place = Form1->MainMenu1->actionGeometry(menu);
+            QVERIFY2(!place.isEmpty() && Form1->MainMenu1->rect().contains(place),
+                     qPrintable(menu->text()));
+        }
+        Form1->SetMainMenuShown(false);
+        Form1->hide();
+    }
+
     // Alt and a letter must pick one item of the menu bar or of an open menu.
     void menuMnemonicsDiffer() {
         QList<QWidget*> menus;

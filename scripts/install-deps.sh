@@ -6,6 +6,7 @@ set -eu
 packages="build-essential cmake pkg-config qt6-base-dev libgl-dev libcanberra-dev libicu-dev
   libgtest-dev googletest libbenchmark-dev clang-format fonts-liberation2 python3-icalendar
   xvfb xauth trayer xdotool openbox
+  qt6-l10n-tools qt6-translations-l10n at-spi2-core python3-pyatspi dbus-daemon
   $*"
 missing=""
 for package in $packages; do

@@ -4,6 +4,7 @@
 #include "platform/LinkFollowing.h"
 #include "platform/PrivateProfile.h"
 #include "platform/ProgramPath.h"
+#include "platform/UiText.h"
 #include "platform/desktop/DesktopServices.h"
 #include "settings/SettingKeys.h"
 #include "store/ReminderLoader.h"
@@ -42,11 +43,19 @@ std::string listCopiedMessage(const std::string& programFolder, const std::strin
                               const std::vector<std::string>& files) {
     std::string names;
     for (std::size_t i = 0; i < files.size(); ++i) {
-        names += (i == 0 ? "" : " and ") + files[i];
+        names += (i == 0 ? "" : uiText("DataFolderStart", " and ")) + files[i];
     }
-    return "Your reminders were kept beside the program in\r" + programFolder +
-           "\rbut that folder is no longer the program's own: you may not write it, or others "
-           "may write it too.\r\r" +
-           names + (files.size() == 1 ? " was" : " were") + " copied to\r" + dataFolder +
-           "\rwhere the program keeps them from now on.";
+    const char* copied =
+        files.size() == 1
+            ? UI_TEXT_NOOP("DataFolderStart",
+                           "Your reminders were kept beside the program in\r%1\rbut that folder "
+                           "is no longer the program's own: you may not write it, or others may "
+                           "write it too.\r\r%2 was copied to\r%3\rwhere the program keeps "
+                           "them from now on.")
+            : UI_TEXT_NOOP("DataFolderStart",
+                           "Your reminders were kept beside the program in\r%1\rbut that folder "
+                           "is no longer the program's own: you may not write it, or others may "
+                           "write it too.\r\r%2 were copied to\r%3\rwhere the program keeps "
+                           "them from now on.");
+    return withArguments(uiText("DataFolderStart", copied), {programFolder, names, dataFolder});
 }

@@ -15,6 +15,7 @@
 #include "platform/ProgramFileVersion.h"
 #include "platform/ProgramPath.h"
 #include "platform/ShortDateFormat.h"
+#include "platform/UiText.h"
 #include "platform/desktop/DesktopServices.h"
 #include "platform/desktop/HandlerBoundary.h"
 #include "platform/desktop/SystemMetrics.h"
@@ -82,8 +83,8 @@ void TForm1::SetStartupColumnWidths() {
     for (int column = 0; column < ReminderTable::ColumnCount; ++column) {
         StringGrid1->setTableColumnWidth(column, widths[column]);
     }
-    m_table.setCell(ReminderTable::Name, 0, "Name");
-    m_table.setCell(ReminderTable::DateText, 0, "Date");
+    m_table.setCell(ReminderTable::Name, 0, uiText("ReminderTable", "Name"));
+    m_table.setCell(ReminderTable::DateText, 0, uiText("ReminderTable", "Date"));
 }
 
 // Stored values come from a file anyone can edit: they are brought within what the window system
@@ -119,7 +120,7 @@ void TForm1::ReadAlertSwitches() {
     AlertEnabled = m_settings->ReadBool(settings::Preferences, settings::AlertDate, true);
     AlarmSoundFile = m_settings->ReadString(settings::Preferences, settings::WavFile, "");
     AlarmText = m_settings->ReadString(settings::Preferences, settings::AlertText,
-                                       settings::DefaultAlertText);
+                                       uiText("SettingKeys", settings::DefaultAlertText));
 }
 
 void TForm1::ApplyMenuBarSetting() {

@@ -14,10 +14,12 @@
 #include "platform/Errors.h"
 #include "platform/ShortDateFormat.h"
 #include "platform/SingleInstanceLock.h"
+#include "platform/UiText.h"
 #include "platform/desktop/DesktopServices.h"
 #include "platform/desktop/LocaleDateFormat.h"
 #include "platform/desktop/ProgramIcon.h"
 #include "platform/desktop/TerminationSignals.h"
+#include "platform/desktop/Translations.h"
 #include "views/main/TForm1.h"
 
 namespace {
@@ -55,13 +57,14 @@ int runTerminal(const std::vector<std::string>& arguments) {
 
 int runProgram(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
+    loadTranslations();
     if (isTerminalCommandLine(arguments)) {
         return runTerminal(arguments);
     }
     // The toolkit would abort the process without a word of use to someone at a terminal who
     // mistyped a command.
     if (!processHasDisplay()) {
-        std::fprintf(stderr, "%s\n", NoDisplayNotice);
+        std::fprintf(stderr, "%s\n", uiText("TerminalCommands", NoDisplayNotice).c_str());
         return TerminalFailure;
     }
     SingleInstanceLock lock;
@@ -70,6 +73,7 @@ int runProgram(int argc, char** argv) {
         return 0;
     }
     QApplication application(argc, argv);
+    installTranslations();
     QApplication::setApplicationName(ApplicationTitle);
     QApplication::setWindowIcon(programIcon());
     if (locked == SingleInstanceLock::Result::Failed) {

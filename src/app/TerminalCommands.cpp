@@ -10,6 +10,7 @@
 #include "platform/DataFolder.h"
 #include "platform/ShortDateFormat.h"
 #include "platform/SingleInstanceLock.h"
+#include "platform/UiText.h"
 #include "platform/desktop/DesktopServices.h"
 #include "platform/desktop/LocaleDateFormat.h"
 #include "settings/PinnedDateFormat.h"
@@ -61,8 +62,10 @@ int importVCard(const std::string& path) {
         case SingleInstanceLock::Result::Acquired:
             break;
         case SingleInstanceLock::Result::HeldElsewhere:
-            std::cerr
-                << "tervalo: Tervalo is running; close it first, it holds the reminder file\n";
+            std::cerr << "tervalo: "
+                      << uiText("TerminalCommands",
+                                "Tervalo is running; close it first, it holds the reminder file")
+                      << '\n';
             return Failed;
         case SingleInstanceLock::Result::Failed:
             std::cerr << "tervalo: " << lock.failure() << '\n';
@@ -83,7 +86,9 @@ int exportICalendar(const std::string& path, bool overwrite) {
     if (path == StandardOutput) {
         std::cout << exportedCalendar(dataDirectory(), TERVALO_VERSION, std::time(nullptr)).text;
         if (!std::cout.flush()) {
-            std::cerr << "tervalo: Cannot write the calendar to standard output\n";
+            std::cerr << "tervalo: "
+                      << uiText("TerminalCommands", "Cannot write the calendar to standard output")
+                      << '\n';
             return Failed;
         }
         return Done;
@@ -94,7 +99,8 @@ int exportICalendar(const std::string& path, bool overwrite) {
                                TERVALO_VERSION, std::time(nullptr));
         std::cout << exportSummary(count, path) << '\n';
     } catch (const NotACalendarError& error) {
-        std::cerr << "tervalo: " << error.what() << "; add --overwrite to replace it\n";
+        std::cerr << "tervalo: " << error.what()
+                  << uiText("TerminalCommands", "; add --overwrite to replace it") << '\n';
         return Failed;
     }
     return Done;
@@ -136,7 +142,8 @@ int runTerminalCommands(const std::vector<std::string>& arguments) {
         installClock(nullptr);
         return status;
     } catch (const UsageError& error) {
-        std::cerr << "tervalo: " << error.what() << "\nTry 'tervalo --help'.\n";
+        std::cerr << "tervalo: " << error.what() << '\n'
+                  << uiText("TerminalCommands", "Try 'tervalo --help'.") << '\n';
     } catch (const std::exception& error) {
         std::cerr << "tervalo: " << error.what() << '\n';
     }

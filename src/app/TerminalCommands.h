@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/UiText.h"
+
 // The commands that run from a terminal without a display: any argument that starts with "--",
 // and "-h" or "-help", makes the run one of these, and no window or other GUI object is created.
 bool isTerminalCommandLine(const std::vector<std::string>& arguments);
@@ -13,4 +15,5 @@ bool isTerminalCommandLine(const std::vector<std::string>& arguments);
 int runTerminalCommands(const std::vector<std::string>& arguments);
 
 // What a start without a display says on standard error before it ends with status 2.
-inline constexpr const char* NoDisplayNotice = "no display; terminal commands: tervalo --help";
+inline constexpr const char* NoDisplayNotice =
+    UI_TEXT_NOOP("TerminalCommands", "no display; terminal commands: tervalo --help");

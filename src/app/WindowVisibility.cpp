@@ -1,17 +1,27 @@
 #include "app/WindowVisibility.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QWidget>
 #include <QWindow>
 
 #include "platform/desktop/SystemTray.h"
+
+namespace {
+
+// A caption of the show/hide item in the user's language.
+QString caption(const char* source) {
+    return QCoreApplication::translate("WindowVisibility", source);
+}
+
+}  // namespace
 
 WindowVisibility::WindowVisibility(QWidget& window, QAction& showItem, SystemTray& tray)
     : m_window(window), m_showItem(showItem), m_tray(tray) {}
 
 void WindowVisibility::applyStartMinimized(bool minimized) {
     if (!minimized) {
-        m_showItem.setText(HideCaption);
+        m_showItem.setText(caption(HideCaption));
         return;
     }
     m_startedMinimized = true;
@@ -20,9 +30,9 @@ void WindowVisibility::applyStartMinimized(bool minimized) {
 }
 
 void WindowVisibility::toggle() {
-    if (m_showItem.text() == QLatin1String(ShowCaption)) {
+    if (m_showItem.text() == caption(ShowCaption)) {
         restoreApplication();
-        m_showItem.setText(HideCaption);
+        m_showItem.setText(caption(HideCaption));
     } else {
         minimize();
     }
@@ -30,7 +40,7 @@ void WindowVisibility::toggle() {
 
 void WindowVisibility::minimize() {
     minimizeApplication();
-    m_showItem.setText(ShowCaption);
+    m_showItem.setText(caption(ShowCaption));
 }
 
 // The window manager has iconified the window; behind a tray icon it is withdrawn as well, which
@@ -46,7 +56,7 @@ void WindowVisibility::systemMinimized() {
             },
             Qt::QueuedConnection);
     }
-    m_showItem.setText(ShowCaption);
+    m_showItem.setText(caption(ShowCaption));
 }
 
 // Setting a widget's window flags would hide the window and make the system window anew, which

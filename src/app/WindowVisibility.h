@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 class QAction;
 class QWidget;
 class SystemTray;
@@ -38,5 +40,5 @@ private:
 };
 
 // The show/hide item's two captions.
-inline constexpr const char* ShowCaption = "&Show";
-inline constexpr const char* HideCaption = "&Hide";
+inline constexpr const char* ShowCaption = QT_TRANSLATE_NOOP("WindowVisibility", "&Show");
+inline constexpr const char* HideCaption = QT_TRANSLATE_NOOP("WindowVisibility", "&Hide");

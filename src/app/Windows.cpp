@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 
+#include "app/WindowAccessibility.h"
 #include "platform/desktop/HandlerBoundary.h"
 #include "views/dialogs/TForm2.h"
 #include "views/dialogs/TFormAbout.h"
@@ -33,6 +34,7 @@ void createWindows(const QStringList& arguments) {
     runGuarded([] { Form2 = new TForm2(Form1); });
     runGuarded([] { FormOptions = new TFormOptions(Form1); });
     runGuarded([] { FormAddItem = new TFormAddItem(filterCategories(), Form1); });
+    runGuarded(nameWindowControls);
 }
 
 void destroyWindows() {

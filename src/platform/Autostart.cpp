@@ -6,9 +6,10 @@
 #include "platform/DesktopEntry.h"
 #include "platform/Errors.h"
 #include "platform/FileReplace.h"
+#include "platform/UiText.h"
 #include "platform/UserFolders.h"
 
-const char* const AutostartBoxCaption = "Auto Run [ start at log-in ]";
+const char* const AutostartBoxCaption = UI_TEXT_NOOP("Autostart", "Auto Run [ start at log-in ]");
 
 namespace {
 

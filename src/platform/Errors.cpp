@@ -2,16 +2,41 @@
 
 #include <cstring>
 
+#include "platform/UiText.h"
+
+namespace {
+
+struct ActionMessage {
+    const char* action;
+    const char* message;
+};
+
+// Each file operation's whole sentence, so that a translation need not build one from a verb.
+constexpr ActionMessage ActionMessages[] = {
+    {"open", UI_TEXT_NOOP("FileError", "Cannot open \"%1\": %2")},
+    {"read", UI_TEXT_NOOP("FileError", "Cannot read \"%1\": %2")},
+    {"write", UI_TEXT_NOOP("FileError", "Cannot write \"%1\": %2")},
+    {"seek in", UI_TEXT_NOOP("FileError", "Cannot seek in \"%1\": %2")},
+    {"create", UI_TEXT_NOOP("FileError", "Cannot create \"%1\": %2")},
+    {"flush", UI_TEXT_NOOP("FileError", "Cannot flush \"%1\": %2")},
+    {"close", UI_TEXT_NOOP("FileError", "Cannot close \"%1\": %2")},
+    {"replace", UI_TEXT_NOOP("FileError", "Cannot replace \"%1\": %2")},
+    {"use", UI_TEXT_NOOP("FileError", "Cannot use \"%1\": %2")},
+    {"follow", UI_TEXT_NOOP("FileError", "Cannot follow \"%1\": %2")},
+    {"lock", UI_TEXT_NOOP("FileError", "Cannot lock \"%1\": %2")}};
+
+}  // namespace
+
 std::string invalidDateMessage(const std::string& text) {
-    return "'" + text + "' is not a valid date";
+    return withArguments(uiText("FileError", "'%1' is not a valid date"), {text});
 }
 
 std::string invalidIntegerMessage(const std::string& text) {
-    return "'" + text + "' is not a valid integer value";
+    return withArguments(uiText("FileError", "'%1' is not a valid integer value"), {text});
 }
 
 std::string unableToWriteMessage(const std::string& path, int systemError) {
-    std::string message = "Unable to write to " + path;
+    std::string message = withArguments(uiText("FileError", "Unable to write to %1"), {path});
     if (systemError != 0) {
         message += "\n";
         message += std::strerror(systemError);
@@ -20,6 +45,12 @@ std::string unableToWriteMessage(const std::string& path, int systemError) {
 }
 
 std::string fileErrorMessage(const std::string& action, const std::string& path, int systemError) {
+    for (const ActionMessage& known : ActionMessages) {
+        if (action == known.action) {
+            return withArguments(uiText("FileError", known.message),
+                                 {path, std::strerror(systemError)});
+        }
+    }
     return "Cannot " + action + " \"" + path + "\": " + std::strerror(systemError);
 }
 

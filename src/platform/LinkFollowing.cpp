@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "platform/Errors.h"
+#include "platform/UiText.h"
 #include "platform/UserFolders.h"
 
 namespace {
@@ -16,7 +17,10 @@ namespace {
 constexpr int MostLinksFollowed = 40;
 
 [[noreturn]] void refuseLink(const std::string& link) {
-    throw FileError("Cannot follow \"" + link + "\": it is a link that is not yours", EACCES);
+    throw FileError(
+        withArguments(uiText("FileError", "Cannot follow \"%1\": it is a link that is not yours"),
+                      {link}),
+        EACCES);
 }
 
 // The link's status, or nothing when path is no link (or nothing at all).

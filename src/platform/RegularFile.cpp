@@ -10,17 +10,21 @@
 #include "platform/Errors.h"
 #include "platform/FileContent.h"
 #include "platform/FileSystemCalls.h"
+#include "platform/UiText.h"
 
 namespace {
 
 std::string sizeText(std::size_t bytes) {
     constexpr std::size_t MiB = 1024 * 1024;
-    return bytes % MiB == 0 ? std::to_string(bytes / MiB) + " MiB"
-                            : std::to_string(bytes) + " bytes";
+    return bytes % MiB == 0
+               ? withArguments(uiText("FileError", "%1 MiB"), {std::to_string(bytes / MiB)})
+               : withArguments(uiText("FileError", "%1 bytes"), {std::to_string(bytes)});
 }
 
 [[noreturn]] void failTooLarge(const std::string& path, std::size_t limit) {
-    throw FileError("Cannot read \"" + path + "\": it is larger than " + sizeText(limit), EFBIG);
+    throw FileError(withArguments(uiText("FileError", "Cannot read \"%1\": it is larger than %2"),
+                                  {path, sizeText(limit)}),
+                    EFBIG);
 }
 
 // The open file of a regular file at path, and its size as the system gives it. O_NONBLOCK makes
@@ -39,9 +43,10 @@ int openRegularFile(const std::string& path, std::size_t& size) {
     }
     if (!S_ISREG(status.st_mode)) {
         calls.close(fd);
-        throw FileError("Cannot read \"" + path +
-                            "\": it is not a regular file but a folder, a device, a FIFO or a "
-                            "socket",
+        throw FileError(withArguments(uiText("FileError",
+                                             "Cannot read \"%1\": it is not a regular file but a "
+                                             "folder, a device, a FIFO or a socket"),
+                                      {path}),
                         EINVAL);
     }
     size = static_cast<std::size_t>(status.st_size);

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "platform/Errors.h"
+#include "platform/UiText.h"
 
 namespace {
 
@@ -27,8 +28,10 @@ void requirePrivateFolder(const std::string& path) {
         failFileOperation("use", path, S_ISLNK(info.st_mode) ? ELOOP : ENOTDIR);
     }
     if (info.st_uid != ::getuid() || (info.st_mode & 077) != 0) {
-        throw FileError("Cannot use \"" + path +
-                        "\": the folder must belong to you alone (mode 0700)");
+        throw FileError(withArguments(
+            uiText("FileError",
+                   "Cannot use \"%1\": the folder must belong to you alone (mode 0700)"),
+            {path}));
     }
 }
 
@@ -44,7 +47,8 @@ bool isPrivateFolder(const std::string& path) {
 std::string accountHomeFolder() {
     const passwd* entry = ::getpwuid(::getuid());
     if (entry == nullptr || entry->pw_dir == nullptr || *entry->pw_dir != '/') {
-        throw FileError("Cannot find your home folder in the password database");
+        throw FileError(
+            uiText("FileError", "Cannot find your home folder in the password database"));
     }
     return entry->pw_dir;
 }

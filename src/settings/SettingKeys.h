@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/UiText.h"
+
 // Sections, keys and the stored texts of the settings file.
 namespace settings {
 
@@ -35,6 +37,7 @@ inline constexpr const char* StayOnTop = "fsStayOnTop";
 inline constexpr const char* NormalStyle = "fsNormal";
 inline constexpr const char* Minimized = "wsMinimized";
 inline constexpr const char* NormalState = "wsNormal";
-inline constexpr const char* DefaultAlertText = "We have a match today !!";
+inline constexpr const char* DefaultAlertText =
+    UI_TEXT_NOOP("SettingKeys", "We have a match today !!");
 
 }  // namespace settings

@@ -8,6 +8,7 @@
 #include "platform/FileKind.h"
 #include "platform/FileReplace.h"
 #include "platform/RegularFile.h"
+#include "platform/UiText.h"
 #include "platform/Utf8.h"
 #include "settings/SettingKeys.h"
 #include "store/ReminderLoader.h"
@@ -71,20 +72,26 @@ std::string eventText(const ReminderDate& reminder, const std::string& uid,
 void refuseTarget(const ExportTarget& target, const std::vector<std::string>& ownFiles) {
     const FileKind kind = fileKind(target.path);
     if (kind == FileKind::Other) {
-        throw FileError("Cannot export to \"" + target.path +
-                        "\": it is not a regular file (a folder, a device, a FIFO or a socket)");
+        throw FileError(withArguments(
+            uiText("CalendarExport",
+                   "Cannot export to \"%1\": it is not a regular file (a folder, a device, a "
+                   "FIFO or a socket)"),
+            {target.path}));
     }
     for (const std::string& own : ownFiles) {
         if (writesSameFile(target.path, own)) {
-            throw FileError("Cannot export to \"" + target.path +
-                            "\": it is Tervalo's own file \"" + own + "\"");
+            throw FileError(
+                withArguments(uiText("CalendarExport",
+                                     "Cannot export to \"%1\": it is Tervalo's own file \"%2\""),
+                              {target.path, own}));
         }
     }
     if (kind == FileKind::Regular && !target.replaceAnyFile &&
         !regularFileStart(target.path, CalendarStart.size()).starts_with(CalendarStart)) {
-        throw NotACalendarError("Will not replace \"" + target.path +
-                                "\": it holds no calendar (it does not start with " +
-                                std::string(CalendarStart) + ")");
+        throw NotACalendarError(withArguments(
+            uiText("CalendarExport",
+                   "Will not replace \"%1\": it holds no calendar (it does not start with %2)"),
+            {target.path, std::string(CalendarStart)}));
     }
 }
 
@@ -174,8 +181,9 @@ std::size_t exportCalendarFile(const ExportTarget& target, const std::string& da
 }
 
 std::string exportSummary(std::size_t count, const std::string& path) {
-    return std::to_string(count) + (count == 1 ? " reminder" : " reminders") + " written to " +
-           path;
+    return withArguments(count == 1 ? uiText("CalendarExport", "%1 reminder written to %2")
+                                    : uiText("CalendarExport", "%1 reminders written to %2"),
+                         {std::to_string(count), path});
 }
 
 std::string utcStamp(std::time_t moment) {

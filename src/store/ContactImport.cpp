@@ -7,6 +7,7 @@
 #include "platform/DateText.h"
 #include "platform/FileReplace.h"
 #include "platform/RegularFile.h"
+#include "platform/UiText.h"
 #include "store/Anniversary.h"
 #include "store/DateInfo.h"
 #include "store/ReminderLoader.h"
@@ -35,7 +36,7 @@ constexpr std::size_t LabelCapacity = NameCapacity / 2 - 3;
 constexpr std::size_t ListedNames = 3;
 
 std::string counted(std::size_t count, const char* one, const char* many) {
-    return std::to_string(count) + " " + (count == 1 ? one : many);
+    return withArguments(uiText("ContactImport", count == 1 ? one : many), {std::to_string(count)});
 }
 
 struct SkipText {
@@ -47,11 +48,15 @@ struct SkipText {
 
 // The reasons in the order the summary names them.
 constexpr SkipText SkipTexts[] = {
-    {SkipReason::Unreadable, "unreadable date", "unreadable dates", true},
-    {SkipReason::GivenAsText, "date given as text", "dates given as text", true},
-    {SkipReason::WithoutName, "date without a name", "dates without a name", false},
-    {SkipReason::CardNotEnded, "date of a card cut off before its end",
-     "dates of a card cut off before its end", true}};
+    {SkipReason::Unreadable, UI_TEXT_NOOP("ContactImport", "%1 unreadable date skipped"),
+     UI_TEXT_NOOP("ContactImport", "%1 unreadable dates skipped"), true},
+    {SkipReason::GivenAsText, UI_TEXT_NOOP("ContactImport", "%1 date given as text skipped"),
+     UI_TEXT_NOOP("ContactImport", "%1 dates given as text skipped"), true},
+    {SkipReason::WithoutName, UI_TEXT_NOOP("ContactImport", "%1 date without a name skipped"),
+     UI_TEXT_NOOP("ContactImport", "%1 dates without a name skipped"), false},
+    {SkipReason::CardNotEnded,
+     UI_TEXT_NOOP("ContactImport", "%1 date of a card cut off before its end skipped"),
+     UI_TEXT_NOOP("ContactImport", "%1 dates of a card cut off before its end skipped"), true}};
 
 // " (Anna, Bob, Carl and 2 more)", each name once; empty when there is no name.
 std::string listedNames(const std::vector<std::string>& names) {
@@ -69,7 +74,8 @@ std::string listedNames(const std::vector<std::string>& names) {
         list += (i == 0 ? "" : ", ") + distinct[i];
     }
     if (distinct.size() > ListedNames) {
-        list += " and " + std::to_string(distinct.size() - ListedNames) + " more";
+        list += withArguments(uiText("ContactImport", " and %1 more"),
+                              {std::to_string(distinct.size() - ListedNames)});
     }
     return " (" + list + ")";
 }
@@ -84,7 +90,7 @@ std::string skippedText(const std::vector<SkippedDate>& skipped, const SkipText&
     if (names.empty()) {
         return "";
     }
-    return ", " + counted(names.size(), text.one, text.many) + " skipped" +
+    return ", " + counted(names.size(), text.one, text.many) +
            (text.namesListed ? listedNames(names) : "");
 }
 
@@ -146,21 +152,25 @@ ContactImportResult importContactDates(const std::string& dataDir, const Contact
 ContactImportResult importVCardFile(const std::string& vcardPath, const std::string& dataDir) {
     const ContactCards cards = readVCards(readRegularFile(vcardPath, VCardFileLimit));
     if (cards.cards == 0) {
-        throw NoContactCardsError("no contact cards found in " + vcardPath);
+        throw NoContactCardsError(
+            withArguments(uiText("ContactImport", "no contact cards found in %1"), {vcardPath}));
     }
     return importContactDates(dataDir, cards);
 }
 
 std::string importSummary(const ContactImportResult& result) {
-    std::string summary = counted(result.added, "reminder added", "reminders added") + ", " +
-                          std::to_string(result.alreadyPresent) + " already present";
+    std::string summary = counted(result.added, UI_TEXT_NOOP("ContactImport", "%1 reminder added"),
+                                  UI_TEXT_NOOP("ContactImport", "%1 reminders added")) +
+                          ", " +
+                          withArguments(uiText("ContactImport", "%1 already present"),
+                                        {std::to_string(result.alreadyPresent)});
     for (const SkipText& text : SkipTexts) {
         summary += skippedText(result.skipped, text);
     }
     if (result.cardsWithoutDate > 0) {
-        summary += ", " +
-                   counted(static_cast<std::size_t>(result.cardsWithoutDate), "card", "cards") +
-                   " without a date";
+        summary += ", " + counted(static_cast<std::size_t>(result.cardsWithoutDate),
+                                  UI_TEXT_NOOP("ContactImport", "%1 card without a date"),
+                                  UI_TEXT_NOOP("ContactImport", "%1 cards without a date"));
     }
     return summary + ".";
 }

@@ -8,6 +8,7 @@
 #include "platform/FileReplace.h"
 #include "platform/IntegerText.h"
 #include "platform/NewFile.h"
+#include "platform/UiText.h"
 #include "settings/SettingKeys.h"
 #include "store/DateInfo.h"
 #include "store/ReminderLoader.h"
@@ -16,7 +17,8 @@
 
 namespace {
 
-constexpr const char* ConvertedMessage = "Database was converted to new format";
+constexpr const char* ConvertedMessage =
+    UI_TEXT_NOOP("LegacyConversion", "Database was converted to new format");
 constexpr const char* OldestSubVersion = "1";
 constexpr int FirstRecordSubVersion = 2;
 constexpr std::size_t NamesListedAtMost = 10;
@@ -125,19 +127,25 @@ std::string conversionMessage(const LegacyConversion& conversion) {
         return {};
     }
     if (conversion.outcome == LegacyOutcome::LeftUntouched) {
-        return "\"" + conversion.file +
-               "\" is a text but no reminder list of an older release: it was not converted "
-               "and was left untouched.";
+        return withArguments(uiText("LegacyConversion",
+                                    "\"%1\" is a text but no reminder list of an older release: "
+                                    "it was not converted and was left untouched."),
+                             {conversion.file});
     }
-    std::string message = std::string(ConvertedMessage) + "\r\rThe old list was kept as \"" +
-                          conversion.keptCopy + "\".";
+    std::string message =
+        uiText("LegacyConversion", ConvertedMessage) + "\r\r" +
+        withArguments(uiText("LegacyConversion", "The old list was kept as \"%1\"."),
+                      {conversion.keptCopy});
     const std::size_t count = conversion.namesLeftOut.size();
     if (count == 0) {
         return message;
     }
-    message += "\r\r" + std::to_string(count) +
-               (count == 1 ? " name without a date was left out:"
-                           : " names without a date were left out:");
+    message +=
+        "\r\r" +
+        withArguments(count == 1
+                          ? uiText("LegacyConversion", "%1 name without a date was left out:")
+                          : uiText("LegacyConversion", "%1 names without a date were left out:"),
+                      {std::to_string(count)});
     for (std::size_t i = 0; i < count && i < NamesListedAtMost; ++i) {
         message += '\r';
         message += storedTextToUtf8(conversion.namesLeftOut[i]);

@@ -9,6 +9,7 @@
 #include "platform/DateText.h"
 #include "platform/FileKind.h"
 #include "platform/FileReplace.h"
+#include "platform/UiText.h"
 #include "store/DateInfo.h"
 
 namespace {
@@ -55,9 +56,9 @@ void forEachRecord(ReminderFile& file, long count,
 }
 
 void writeHeader(ReminderTable& table) {
-    table.setCell(ReminderTable::Name, 0, "Name");
-    table.setCell(ReminderTable::DateText, 0, "Date");
-    table.setCell(ReminderTable::Category, 0, "Category");
+    table.setCell(ReminderTable::Name, 0, uiText("ReminderTable", "Name"));
+    table.setCell(ReminderTable::DateText, 0, uiText("ReminderTable", "Date"));
+    table.setCell(ReminderTable::Category, 0, uiText("ReminderTable", "Category"));
 }
 
 // Every record of the open file but one, as the bytes of the new file.

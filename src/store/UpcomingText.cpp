@@ -4,13 +4,20 @@
 #include <array>
 
 #include "platform/DateText.h"
+#include "platform/UiText.h"
 
 namespace {
 
-constexpr std::array<const char*, 7> WeekdayNames{"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
+constexpr std::array<const char*, 7> WeekdayNames{
+    UI_TEXT_NOOP("UpcomingText", "Mon"), UI_TEXT_NOOP("UpcomingText", "Tue"),
+    UI_TEXT_NOOP("UpcomingText", "Wed"), UI_TEXT_NOOP("UpcomingText", "Thu"),
+    UI_TEXT_NOOP("UpcomingText", "Fri"), UI_TEXT_NOOP("UpcomingText", "Sat"),
+    UI_TEXT_NOOP("UpcomingText", "Sun")};
 
 std::string daysText(long days) {
-    return std::to_string(days) + (days == 1 ? " day" : " days");
+    return withArguments(
+        days == 1 ? uiText("UpcomingText", "%1 day") : uiText("UpcomingText", "%1 days"),
+        {std::to_string(days)});
 }
 
 bool isYearLetter(char c) {
@@ -46,15 +53,20 @@ std::string noticeLine(const UpcomingDate& upcoming, const std::string& dayMonth
     if (upcoming.age) {
         line += ", " + std::to_string(*upcoming.age) + ",";
     }
-    line += " on " + std::string(WeekdayNames.at(weekdayIndex(upcoming.occurrence))) + ' ' +
-            formatDate(upcoming.occurrence, dayMonth, separator);
-    line += upcoming.daysAway == 0 ? " (today)" : " (in " + daysText(upcoming.daysAway) + ")";
+    line +=
+        withArguments(uiText("UpcomingText", " on %1 %2"),
+                      {uiText("UpcomingText", WeekdayNames.at(weekdayIndex(upcoming.occurrence))),
+                       formatDate(upcoming.occurrence, dayMonth, separator)});
+    line += upcoming.daysAway == 0
+                ? uiText("UpcomingText", " (today)")
+                : withArguments(uiText("UpcomingText", " (in %1)"), {daysText(upcoming.daysAway)});
     return line;
 }
 
 std::string noticeMessage(const std::vector<UpcomingDate>& upcoming, int daysAhead,
                           const std::string& dayMonth, char separator) {
-    std::string message = "Coming up in the next " + daysText(daysAhead) + ":\r";
+    std::string message =
+        withArguments(uiText("UpcomingText", "Coming up in the next %1:\r"), {daysText(daysAhead)});
     for (const UpcomingDate& date : upcoming) {
         message += '\r' + noticeLine(date, dayMonth, separator);
     }

@@ -234,6 +234,37 @@ TEST_F(TerminalCommandsTest, VersionAndHelp) {
     }
 }
 
+// The help, the error lines and the notice without a display speak the locale's language.
+TEST_F(TerminalCommandsTest, HelpAndErrorsSpeakTheLocalesLanguage) {
+    struct Case {
+        const char* locale;
+        const char* usage;
+        const char* unknownOption;
+        const char* noDisplay;
+    };
+    for (const Case& language :
+         {Case{"de_DE.UTF-8", "Aufruf: tervalo [--today=YYYY-MM-DD] BEFEHL\n",
+               "tervalo: unbekannte Option '--upcomming'\nHilfe mit 'tervalo --help'.\n",
+               "keine Anzeige; Befehle fürs Terminal: tervalo --help\n"},
+          Case{"fr_FR.UTF-8", "Usage : tervalo [--today=YYYY-MM-DD] COMMANDE\n",
+               "tervalo: option inconnue '--upcomming'\nEssayez 'tervalo --help'.\n",
+               "pas d'affichage ; commandes du terminal : tervalo --help\n"},
+          Case{"es_ES.UTF-8", "Uso: tervalo [--today=YYYY-MM-DD] COMANDO\n",
+               "tervalo: opción desconocida '--upcomming'\nPruebe 'tervalo --help'.\n",
+               "sin pantalla; órdenes de terminal: tervalo --help\n"},
+          Case{"C", "Usage: tervalo [--today=YYYY-MM-DD] COMMAND\n",
+               "tervalo: unknown option '--upcomming'\nTry 'tervalo --help'.\n",
+               "no display; terminal commands: tervalo --help\n"}}) {
+        const Finished help = run({"--help"}, language.locale);
+        EXPECT_EQ(help.status, 0) << language.locale;
+        EXPECT_TRUE(help.out.starts_with(language.usage)) << help.out;
+        const Finished mistyped = run({"--upcomming"}, language.locale);
+        EXPECT_EQ(mistyped.status, 2) << language.locale;
+        EXPECT_EQ(mistyped.err, language.unknownOption);
+        EXPECT_EQ(run({}, language.locale).err, language.noDisplay);
+    }
+}
+
 // A start that is no terminal command needs a display; without one it says so instead of
 // letting the toolkit abort. "-h" and "-help" ask for the help, with a display or without.
 TEST_F(TerminalCommandsTest, WithoutADisplayOnlyTheTerminalCommandsRun) {

@@ -14,6 +14,7 @@ void QtClipboard::setText(const std::string& text) {
     // Taking the clipboard can fail without a word (another program holds it, no display
     // connection); reading our own text back tells.
     if (clipboard == nullptr || clipboard->text() != content) {
-        throw ClipboardError("Cannot open clipboard");
+        throw ClipboardError(
+            QCoreApplication::translate("Clipboard", "Cannot open clipboard").toStdString());
     }
 }

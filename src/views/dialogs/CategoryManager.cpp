@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/DateText.h"
+#include "platform/UiText.h"
 #include "platform/desktop/DesktopServices.h"
 #include "settings/CategoryKeys.h"
 #include "store/CategoryMove.h"
@@ -51,7 +52,7 @@ CategoryManager::CategoryManager(SettingsFile& settings, ReminderTable& table, R
 
 void CategoryManager::addCategory(TForm2& prompt) {
     // "ok" and the prompt's close box both count.
-    const std::string typed = prompt.Ask(NewCategoryCaption, "");
+    const std::string typed = prompt.Ask(uiText("CategoryManager", NewCategoryCaption), "");
     const std::vector<std::string> existing =
         m_lists.addEdit != nullptr ? comboBoxItems(*m_lists.addEdit) : std::vector<std::string>{};
     const std::size_t dateLength = longestDateText();
@@ -102,7 +103,7 @@ void CategoryManager::deleteSelectedCategory(QAbstractButton& deleteButton) {
         }
         const MessageButton answer =
             messageBoxes().show({MessageKind::Confirmation,
-                                 CategoryInUseQuestion,
+                                 uiText("CategoryManager", CategoryInUseQuestion),
                                  {MessageButton::Ok, MessageButton::Cancel},
                                  std::nullopt});
         if (answer != MessageButton::Ok) {

@@ -2,6 +2,8 @@
 
 #include <functional>
 
+#include "platform/UiText.h"
+
 class QAbstractButton;
 class QComboBox;
 class QString;
@@ -60,7 +62,9 @@ private:
     std::function<void()> m_categoriesChanged;
 };
 
-inline constexpr const char* NewCategoryCaption = "   new category type ...";
-inline constexpr const char* CategoryInUseQuestion =
+inline constexpr const char* NewCategoryCaption =
+    UI_TEXT_NOOP("CategoryManager", "   new category type ...");
+inline constexpr const char* CategoryInUseQuestion = UI_TEXT_NOOP(
+    "CategoryManager",
     "Category still in use by some items...\rAll items with this category will be changed to "
-    "'All'";
+    "'All'");

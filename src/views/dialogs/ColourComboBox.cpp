@@ -41,9 +41,9 @@ void ComboBox3DrawItem(QPainter& painter, int index, const QRect& rect) {
         return;
     }
     if (index > DefaultColourIndex - 1) {
-        painter.drawText(rect, Qt::AlignLeft | Qt::AlignTop,
-                         fittedText(painter.fontMetrics(), QString::fromLatin1(DefaultColourText),
-                                    rect.width()));
+        painter.drawText(
+            rect, Qt::AlignLeft | Qt::AlignTop,
+            fittedText(painter.fontMetrics(), ColourComboBox::tr(DefaultColourText), rect.width()));
         return;
     }
     painter.fillRect(rect.adjusted(1, 1, -1, 0),
@@ -60,7 +60,7 @@ QSize ColourComboBox::sizeHint() const {
     QStyleOptionComboBox option;
     initStyleOption(&option);
     const QSize shown(
-        fontMetrics().horizontalAdvance(QString::fromLatin1(DefaultColourText).trimmed()),
+        fontMetrics().horizontalAdvance(ColourComboBox::tr(DefaultColourText).trimmed()),
         fontMetrics().height());
     return style()->sizeFromContents(QStyle::CT_ComboBox, &option, shown, this);
 }

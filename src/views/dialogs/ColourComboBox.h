@@ -18,7 +18,7 @@ protected:
 };
 
 // The text drawn for the default colour; its trailing blanks do not show.
-inline constexpr const char* DefaultColourText = "default   ";
+inline constexpr const char* DefaultColourText = QT_TRANSLATE_NOOP("ColourComboBox", "default   ");
 
 // Draws one item of the colour list into its rectangle.
 void ComboBox3DrawItem(QPainter& painter, int index, const QRect& rect);

@@ -19,13 +19,13 @@ constexpr QPoint DesignPosition(299, 329);
 }  // namespace
 
 TForm2::TForm2(QWidget* owner) : QDialog(owner) {
-    setWindowTitle(QStringLiteral("   *.wav file to play on alarm ..."));
+    setWindowTitle(tr("   *.wav file to play on alarm ..."));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setFont(designFont());
     Edit1 = new UnselectedLineEdit(this);
     Edit1->setGeometry(8, 8, 185, 18);
-    Button_ok = new QPushButton(QStringLiteral("ok"), this);
+    Button_ok = new QPushButton(tr("ok"), this);
     Button_ok->setGeometry(200, 9, 49, 17);
     Button_ok->setAutoDefault(false);
     Button_ok->setDefault(false);
@@ -41,6 +41,7 @@ void TForm2::FormCreate() {
 
 std::string TForm2::Ask(const std::string& question, const std::string& proposed) {
     setWindowTitle(QString::fromStdString(question));
+    Edit1->setAccessibleName(windowTitle().trimmed());
     Edit1->setText(QString::fromStdString(proposed));
     modalRunner().run(*this);
     return Edit1->text().toStdString();

@@ -15,7 +15,7 @@
 TFormAbout::TFormAbout(QWidget* owner) : QDialog(owner) {
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                    Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
-    setWindowTitle(QStringLiteral(" About..."));
+    setWindowTitle(tr(" About..."));
     setFont(designFont());
     buildDesign();
     FormCreate();
@@ -28,7 +28,7 @@ void TFormAbout::buildDesign() {
     Image1->setPixmap(programIcon().pixmap(QSize(73, 57)));
     Image1->installEventFilter(this);
 
-    Label2 = label({132, 7, 73, 13}, QStringLiteral("FreeWare by"));
+    Label2 = label({132, 7, 73, 13}, tr("FreeWare by"));
     QFont bold = font();
     bold.setBold(true);
     Label2->setFont(bold);
@@ -37,14 +37,13 @@ void TFormAbout::buildDesign() {
     sign.setPixelSize(13);
     Label1->setFont(sign);
     Label3 = label({148, 23, 55, 13}, QString::fromUtf8(aboutLinks::MakerName));
-    Label4 =
-        label({4, 44, 201, 13}, QStringLiteral("if you like this program, send me a e-mail to"));
+    Label4 = label({4, 44, 201, 13}, tr("if you like this program, send me a e-mail to"));
     Label7 = link({45, 57, 122, 13}, QString::fromUtf8(aboutLinks::MailAddress));
-    Label5 = label({3, 73, 113, 13}, QStringLiteral("or help development, by"));
-    Label8 = link({117, 73, 47, 13}, QStringLiteral(" donating "));
-    Label6 = label({165, 73, 41, 13}, QStringLiteral("a few $$"));
-    Label9 = label({3, 89, 153, 13}, QStringLiteral("check my other freeware here: <"));
-    Label10 = link({157, 89, 41, 13}, QStringLiteral("freeware"));
+    Label5 = label({3, 73, 113, 13}, tr("or help development, by"));
+    Label8 = link({117, 73, 47, 13}, tr(" donating "));
+    Label6 = label({165, 73, 41, 13}, tr("a few $$"));
+    Label9 = label({3, 89, 153, 13}, tr("check my other freeware here: <"));
+    Label10 = link({157, 89, 41, 13}, tr("freeware"));
     Label11 = label({200, 89, 9, 13}, QStringLiteral("> "));
     for (QLabel* black : {Label1, Label2}) {
         black->setStyleSheet(QStringLiteral("color: black"));

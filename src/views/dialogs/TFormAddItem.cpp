@@ -56,27 +56,27 @@ void TFormAddItem::buildDesign() {
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setFont(designFont());
-    Label2 = label(this, QStringLiteral("Name"), {8, 12, 28, 13});
+    Label2 = label(this, tr("Name"), {8, 12, 28, 13});
     Edit1 = new QLineEdit(this);
     Edit1->setGeometry(40, 8, 233, 18);
     m_nameLimit = new NameLimitValidator(NameMaxCharacters, static_cast<int>(NameCapacity), Edit1);
     Edit1->setValidator(m_nameLimit);
-    Label3 = label(this, QStringLiteral("Date"), {8, 36, 23, 13});
+    Label3 = label(this, tr("Date"), {8, 36, 23, 13});
     Edit2 = new DateMaskEdit(this);
     Edit2->setGeometry(40, 32, 64, 18);
-    Label9 = label(this, QStringLiteral("Category"), {120, 36, 42, 13});
+    Label9 = label(this, tr("Category"), {120, 36, 42, 13});
     ComboBox2 = new ElidingComboBox(this);
     ComboBox2->setGeometry(165, 32, 92, 18);
     SpeedButton_cat = new QToolButton(this);
     SpeedButton_cat->setText(QStringLiteral("++"));
-    SpeedButton_cat->setToolTip(QStringLiteral("Add category..."));
+    SpeedButton_cat->setToolTip(tr("Add category..."));
     SpeedButton_cat->setAutoRaise(true);
     SpeedButton_cat->setGeometry(256, 31, 18, 19);
-    Label8 = label(this, QStringLiteral("Txt Color"), {6, 60, 42, 13});
+    Label8 = label(this, tr("Txt Color"), {6, 60, 42, 13});
     ComboBox3 = new ColourComboBox(this);
     ComboBox3->setGeometry(54, 56, 51, 18);
-    Button_ok = pushButton(this, QStringLiteral("ok"), {136, 58, 73, 17});
-    Button_cancel = pushButton(this, QStringLiteral("cancel"), {210, 58, 64, 17});
+    Button_ok = pushButton(this, tr("ok"), {136, 58, 73, 17});
+    Button_cancel = pushButton(this, tr("cancel"), {210, 58, 64, 17});
     setTabOrder(Edit1, Edit2);
     setTabOrder(Edit2, ComboBox3);
     setTabOrder(ComboBox3, ComboBox2);
@@ -140,19 +140,19 @@ void TFormAddItem::showCorrection(const std::string& text) {
 void TFormAddItem::Button_okClick() {
     const std::string dateText = Edit2->maskedText();
     if (Edit1->text().isEmpty() || dateText.empty()) {
-        showCorrection(NoDataMessage);
+        showCorrection(uiText("TFormAddItem", NoDataMessage));
         return;
     }
     // A name is never cut after the dialog closed.
     if (!Edit1->hasAcceptableInput()) {
-        showCorrection(NameTooLongMessage);
+        showCorrection(uiText("TFormAddItem", NameTooLongMessage));
         Edit1->setFocus();
         return;
     }
     try {
         Edit2->setMaskedText(dateToStr(strToDate(dateText)));
     } catch (const std::exception&) {
-        showCorrection(dateText + InvalidDateSuffix);
+        showCorrection(dateText + uiText("TFormAddItem", InvalidDateSuffix));
         Edit2->setFocus();
         return;
     }

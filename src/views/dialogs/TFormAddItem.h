@@ -3,6 +3,8 @@
 #include <QDialog>
 #include <QStringList>
 
+#include "platform/UiText.h"
+
 class ColourComboBox;
 class DateMaskEdit;
 class NameLimitValidator;
@@ -60,8 +62,11 @@ private:
 };
 
 // The messages of the dialog's checks.
-inline constexpr const char* NoDataMessage = "No data ..!  Please correct.";
-inline constexpr const char* InvalidDateSuffix = " is not a valid Date ..!  Please correct.";
-inline constexpr const char* NameTooLongMessage =
+inline constexpr const char* NoDataMessage =
+    UI_TEXT_NOOP("TFormAddItem", "No data ..!  Please correct.");
+inline constexpr const char* InvalidDateSuffix =
+    UI_TEXT_NOOP("TFormAddItem", " is not a valid Date ..!  Please correct.");
+inline constexpr const char* NameTooLongMessage = UI_TEXT_NOOP(
+    "TFormAddItem",
     "The name is longer than a reminder holds (50 bytes; accented letters take two or more) "
-    "..!  Please correct.";
+    "..!  Please correct.");

@@ -15,6 +15,7 @@
 #include "app/Windows.h"
 #include "platform/Autostart.h"
 #include "platform/ProgramPath.h"
+#include "platform/UiText.h"
 #include "platform/desktop/DesignFont.h"
 #include "platform/desktop/DesktopServices.h"
 #include "platform/desktop/HandlerBoundary.h"
@@ -28,8 +29,10 @@
 namespace {
 
 constexpr QPoint DesignPosition(288, 146);
-constexpr const char* WavQuestion = "   *.wav file to play on alarm ...";
-constexpr const char* AlertTextQuestion = "   text to show on alarm ...";
+constexpr const char* WavQuestion =
+    UI_TEXT_NOOP("TFormOptions", "   *.wav file to play on alarm ...");
+constexpr const char* AlertTextQuestion =
+    UI_TEXT_NOOP("TFormOptions", "   text to show on alarm ...");
 
 }  // namespace
 
@@ -42,46 +45,46 @@ TFormOptions::TFormOptions(QWidget* owner) : QDialog(owner) {
 }
 
 void TFormOptions::buildDesign() {
-    setWindowTitle(QStringLiteral("FormOptions"));
+    setWindowTitle(tr("FormOptions"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setFont(designFont());
-    CheckBox1 = checkBox(QStringLiteral("Stay on Top"), {10, 8, 97, 14});
-    CheckBox7 = checkBox(QStringLiteral("Save window size"), {118, 8, 108, 14});
-    CheckBox2 = checkBox(QStringLiteral("Start Minimized"), {10, 24, 97, 14});
-    CheckBox6 = checkBox(QStringLiteral("Save window posit"), {118, 24, 113, 14});
-    CheckBox8 = checkBox(QStringLiteral("Show main menu"), {10, 40, 115, 14});
-    CheckBox3 = checkBox(QString::fromLatin1(AutostartBoxCaption), {10, 56, 163, 14});
-    CheckBox5 = checkBox(QStringLiteral("Check and exit..."), {10, 72, 97, 14});
-    CheckBox4 = checkBox(QStringLiteral("Alert on Dates"), {10, 94, 89, 14});
-    SpeedButton_wav = flatButton(QStringLiteral("wav"), {106, 93, 39, 16});
-    SpeedButton_alert = flatButton(QStringLiteral("text"), {150, 93, 51, 16});
+    CheckBox1 = checkBox(tr("Stay on Top"), {10, 8, 97, 14});
+    CheckBox7 = checkBox(tr("Save window size"), {118, 8, 108, 14});
+    CheckBox2 = checkBox(tr("Start Minimized"), {10, 24, 97, 14});
+    CheckBox6 = checkBox(tr("Save window posit"), {118, 24, 113, 14});
+    CheckBox8 = checkBox(tr("Show main menu"), {10, 40, 115, 14});
+    CheckBox3 = checkBox(QString::fromStdString(uiText("Autostart", AutostartBoxCaption)),
+                         {10, 56, 163, 14});
+    CheckBox5 = checkBox(tr("Check and exit..."), {10, 72, 97, 14});
+    CheckBox4 = checkBox(tr("Alert on Dates"), {10, 94, 89, 14});
+    SpeedButton_wav = flatButton(tr("wav"), {106, 93, 39, 16});
+    SpeedButton_alert = flatButton(tr("text"), {150, 93, 51, 16});
     // How many days ahead the load names the coming dates: in the free space beside
     // "Check and exit...", so no designed control moves.
     SpinEdit_days = new QSpinBox(this);
     SpinEdit_days->setGeometry(118, 70, 40, 18);
     SpinEdit_days->setRange(0, settings::MaximumDaysAhead);
-    Label_days = new QLabel(QStringLiteral("days ahead"), this);
+    Label_days = new QLabel(tr("days ahead"), this);
     Label_days->setGeometry(162, 73, 60, 13);
     setAlertButtonsEnabled(false);
-    Label5 = new QLabel(QStringLiteral("categories :"), this);
+    Label5 = new QLabel(tr("categories :"), this);
     Label5->setGeometry(10, 114, 55, 13);
     ComboBox4 = new QComboBox(this);
     ComboBox4->setGeometry(10, 128, 89, 19);
-    SpeedButton_cat_add = flatButton(QStringLiteral("add"), {106, 129, 48, 16});
-    SpeedButton_cat_del = flatButton(QStringLiteral("del"), {158, 129, 43, 16});
+    SpeedButton_cat_add = flatButton(tr("add"), {106, 129, 48, 16});
+    SpeedButton_cat_del = flatButton(tr("del"), {158, 129, 43, 16});
     SpeedButton_cat_del->setEnabled(false);
     Bevel4 = new QFrame(this);
     Bevel4->setFrameShape(QFrame::HLine);
     Bevel4->setFrameShadow(QFrame::Sunken);
     Bevel4->setGeometry(2, 153, 233, 3);
-    Label4 = new QLabel(QStringLiteral("default Sort order :"), this);
+    Label4 = new QLabel(tr("default Sort order :"), this);
     Label4->setGeometry(10, 162, 87, 13);
     ComboBoxSort = new QComboBox(this);
-    ComboBoxSort->addItems(
-        {QStringLiteral("Day"), QStringLiteral("Month"), QStringLiteral("Year")});
+    ComboBoxSort->addItems({tr("Day"), tr("Month"), tr("Year")});
     ComboBoxSort->setGeometry(10, 176, 89, 19);
-    Button_pp_ok = new QPushButton(QStringLiteral("done"), this);
+    Button_pp_ok = new QPushButton(tr("done"), this);
     Button_pp_ok->setGeometry(132, 177, 89, 17);
     Button_pp_ok->setAutoDefault(false);
     Button_pp_ok->setDefault(false);
@@ -168,7 +171,7 @@ void TFormOptions::ConfirmCheckAndExit() {
         return;
     }
     const MessageButton answer = messageBoxes().show({MessageKind::Warning,
-                                                      CheckAndExitWarning,
+                                                      uiText("TFormOptions", CheckAndExitWarning),
                                                       {MessageButton::Yes, MessageButton::Cancel},
                                                       {}});
     if (answer == MessageButton::Cancel) {
@@ -231,14 +234,16 @@ void TFormOptions::CheckBox7Click() {
 void TFormOptions::SpeedButton_wavClick(QObject* sender) {
     SettingsFile& settings = Form1->settingsFile();
     if (sender == SpeedButton_wav) {
-        Form1->AlarmSoundFile = Form2->Ask(
-            WavQuestion, settings.ReadString(settings::Preferences, settings::WavFile, ""));
+        Form1->AlarmSoundFile =
+            Form2->Ask(uiText("TFormOptions", WavQuestion),
+                       settings.ReadString(settings::Preferences, settings::WavFile, ""));
         settings.WriteString(settings::Preferences, settings::WavFile, Form1->AlarmSoundFile);
     }
     if (sender == SpeedButton_alert) {
-        Form1->AlarmText = Form2->Ask(
-            AlertTextQuestion, settings.ReadString(settings::Preferences, settings::AlertText,
-                                                   settings::DefaultAlertText));
+        Form1->AlarmText =
+            Form2->Ask(uiText("TFormOptions", AlertTextQuestion),
+                       settings.ReadString(settings::Preferences, settings::AlertText,
+                                           uiText("SettingKeys", settings::DefaultAlertText)));
         settings.WriteString(settings::Preferences, settings::AlertText, Form1->AlarmText);
     }
     if (sender == SpeedButton_cat_add) {

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 
+#include "platform/UiText.h"
 #include "settings/OptionSwitches.h"
 
 class QCheckBox;
@@ -77,6 +78,7 @@ private:
 };
 
 // The warning after the dialog closes while "Check and exit..." is ticked.
-inline constexpr const char* CheckAndExitWarning =
+inline constexpr const char* CheckAndExitWarning = UI_TEXT_NOOP(
+    "TFormOptions",
     "If you use the 'Check and exit' option, the only way to\r\nreset back to default will be to "
-    "edit the INI file by hand...\r\n\r\nOr run program with '-cx' as command line parameter.";
+    "edit the INI file by hand...\r\n\r\nOr run program with '-cx' as command line parameter.");

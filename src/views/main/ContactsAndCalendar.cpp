@@ -1,5 +1,6 @@
 #include "views/main/ContactsAndCalendar.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QMenu>
 #include <ctime>
@@ -37,9 +38,11 @@ void inform(const std::string& text) {
 }  // namespace
 
 bool importChosenContacts(QWidget* parent, const std::string& dataDir) {
-    const auto path = chooseFile(parent, QStringLiteral("Import contacts"),
-                                 QStringLiteral("vCard files (*.vcf *.vcard);;All files (*)"),
-                                 QFileDialog::AcceptOpen);
+    const auto path =
+        chooseFile(parent, QCoreApplication::translate("ContactsAndCalendar", "Import contacts"),
+                   QCoreApplication::translate("ContactsAndCalendar",
+                                               "vCard files (*.vcf *.vcard);;All files (*)"),
+                   QFileDialog::AcceptOpen);
     if (!path) {
         return false;
     }
@@ -53,9 +56,11 @@ bool importChosenContacts(QWidget* parent, const std::string& dataDir) {
 }
 
 void exportChosenCalendar(QWidget* parent, const std::string& dataDir) {
-    const auto path = chooseFile(parent, QStringLiteral("Export calendar"),
-                                 QStringLiteral("iCalendar files (*.ics);;All files (*)"),
-                                 QFileDialog::AcceptSave);
+    const auto path =
+        chooseFile(parent, QCoreApplication::translate("ContactsAndCalendar", "Export calendar"),
+                   QCoreApplication::translate("ContactsAndCalendar",
+                                               "iCalendar files (*.ics);;All files (*)"),
+                   QFileDialog::AcceptSave);
     if (!path) {
         return;
     }

@@ -4,15 +4,17 @@
 
 #include "platform/LineEnd.h"
 #include "platform/PrivateTempFile.h"
+#include "platform/UiText.h"
 #include "platform/desktop/DesktopServices.h"
 #include "views/main/logic/ListText.h"
 
 namespace {
 
 std::string noTextEditorMessage(const std::string& path) {
-    return "No program here opens text files, so the list is not shown.\r"
-           "It is in the file\r" +
-           path + "\runtil Tervalo ends.";
+    return withArguments(uiText("ListInTextEditor",
+                                "No program here opens text files, so the list is not shown.\r"
+                                "It is in the file\r%1\runtil Tervalo ends."),
+                         {path});
 }
 
 }  // namespace

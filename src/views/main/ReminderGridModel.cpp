@@ -1,5 +1,7 @@
 #include "views/main/ReminderGridModel.h"
 
+#include "views/main/GridColumnNames.h"
+
 ReminderGridModel::ReminderGridModel(const ReminderTable& table, QObject* parent)
     : QAbstractTableModel(parent), m_table(table) {}
 
@@ -19,6 +21,9 @@ QVariant ReminderGridModel::data(const QModelIndex& index, int role) const {
 }
 
 QVariant ReminderGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (role == Qt::AccessibleTextRole && orientation == Qt::Horizontal) {
+        return gridColumnName(section);
+    }
     if (role != Qt::DisplayRole || orientation != Qt::Horizontal) {
         return {};
     }

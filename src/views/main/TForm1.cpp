@@ -1,6 +1,7 @@
 #include "views/main/TForm1.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QMenu>
@@ -83,17 +84,17 @@ void TForm1::buildToolbar() {
     Panel1->setFrameShape(QFrame::Panel);
     Panel1->setFrameShadow(QFrame::Raised);
     Panel1->setGeometry(0, 0, DesignOuterSize.width(), layout::ToolbarHeight);
-    SpeedButton2 = toolButton(Panel1, {4, 3, 19, 20}, toolbarGlyphs::minimize(), "Minimize");
+    SpeedButton2 = toolButton(Panel1, {4, 3, 19, 20}, toolbarGlyphs::minimize(), tr("Minimize"));
     separator(Panel1, 27);
-    SpeedButton4 = toolButton(Panel1, {32, 3, 21, 20}, toolbarGlyphs::add(), "Add new date");
-    SpeedButton6 = toolButton(Panel1, {54, 3, 21, 20}, toolbarGlyphs::edit(), "Edit date");
-    SpeedButton5 = toolButton(Panel1, {76, 3, 21, 20}, toolbarGlyphs::remove(), "Remove date");
+    SpeedButton4 = toolButton(Panel1, {32, 3, 21, 20}, toolbarGlyphs::add(), tr("Add new date"));
+    SpeedButton6 = toolButton(Panel1, {54, 3, 21, 20}, toolbarGlyphs::edit(), tr("Edit date"));
+    SpeedButton5 = toolButton(Panel1, {76, 3, 21, 20}, toolbarGlyphs::remove(), tr("Remove date"));
     separator(Panel1, 102);
     SpeedButton7 =
-        toolButton(Panel1, {107, 3, 22, 20}, toolbarGlyphs::preferences(), "Preferences");
-    SpeedButton9 = toolButton(Panel1, {130, 3, 19, 20}, toolbarGlyphs::about(), " About ...");
+        toolButton(Panel1, {107, 3, 22, 20}, toolbarGlyphs::preferences(), tr("Preferences"));
+    SpeedButton9 = toolButton(Panel1, {130, 3, 19, 20}, toolbarGlyphs::about(), tr(" About ..."));
     separator(Panel1, 153);
-    SpeedButton1 = toolButton(Panel1, {158, 3, 22, 20}, toolbarGlyphs::exit(), " Exit ");
+    SpeedButton1 = toolButton(Panel1, {158, 3, 22, 20}, toolbarGlyphs::exit(), tr(" Exit "));
     Label1 = new QLabel(QString::fromLatin1(layout::EmptyItemCount), Panel1);
     Label1->setGeometry(194, 8, 24, 13);
     Label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -113,57 +114,57 @@ void TForm1::buildGrid() {
 
 void TForm1::buildMenus() {
     MainMenu1 = new QMenuBar(this);
-    QMenu* file = MainMenu1->addMenu(QStringLiteral("&File"));
-    Minimize1 = file->addAction(QStringLiteral("Mi&nimize"));
-    Preferences1 = file->addAction(QStringLiteral("Pre&ferences"));
-    Print1 = file->addAction(QStringLiteral("&Print"));
+    QMenu* file = MainMenu1->addMenu(tr("&File"));
+    Minimize1 = file->addAction(tr("Mi&nimize"));
+    Preferences1 = file->addAction(tr("Pre&ferences"));
+    Print1 = file->addAction(tr("&Print"));
     Print1->setEnabled(false);
     file->addSeparator();
-    ShowinNotepad1 = file->addAction(QStringLiteral("&Show in Notepad..."));
+    ShowinNotepad1 = file->addAction(tr("&Show in Notepad..."));
     file->addSeparator();
-    Importcontacts1 = file->addAction(QStringLiteral("&Import contacts..."));
-    Exportcalendar1 = file->addAction(QStringLiteral("E&xport calendar..."));
+    Importcontacts1 = file->addAction(tr("&Import contacts..."));
+    Exportcalendar1 = file->addAction(tr("&Export calendar..."));
     file->addSeparator();
-    Exit2 = file->addAction(QStringLiteral("E&xit"));
+    Exit2 = file->addAction(tr("E&xit"));
 
-    QMenu* edit = MainMenu1->addMenu(QStringLiteral("&Edit"));
-    AddDate1 = edit->addAction(QStringLiteral("&Add Date"));
-    Editdate1 = edit->addAction(QStringLiteral("&Edit date"));
-    Deletedate1 = edit->addAction(QStringLiteral("&Delete Date"));
+    QMenu* edit = MainMenu1->addMenu(tr("&Edit"));
+    AddDate1 = edit->addAction(tr("&Add Date"));
+    Editdate1 = edit->addAction(tr("&Edit date"));
+    Deletedate1 = edit->addAction(tr("&Delete Date"));
 
-    QMenu* view = MainMenu1->addMenu(QStringLiteral("&View"));
-    Sort1 = view->addMenu(QStringLiteral("&Sort by ..."));
-    ByName1 = Sort1->addAction(QStringLiteral("&Name"));
+    QMenu* view = MainMenu1->addMenu(tr("&View"));
+    Sort1 = view->addMenu(tr("&Sort by ..."));
+    ByName1 = Sort1->addAction(tr("&Name"));
     Sort1->addSeparator();
-    ByMonth1 = Sort1->addAction(QStringLiteral("&Month"));
-    ByYear1 = Sort1->addAction(QStringLiteral("&Year"));
-    ByDay1 = Sort1->addAction(QStringLiteral("&Day"));
+    ByMonth1 = Sort1->addAction(tr("&Month"));
+    ByYear1 = Sort1->addAction(tr("&Year"));
+    ByDay1 = Sort1->addAction(tr("&Day"));
     Sort1->addSeparator();
-    ByCategory1 = Sort1->addAction(QStringLiteral("&Category"));
+    ByCategory1 = Sort1->addAction(tr("&Category"));
 
-    Category1 = MainMenu1->addMenu(QStringLiteral("&Category"));
-    AddCategory1 = Category1->addAction(QStringLiteral("&Add Category"));
-    DeleteCategory1 = Category1->addAction(QStringLiteral("&Delete Category"));
+    Category1 = MainMenu1->addMenu(tr("&Category"));
+    AddCategory1 = Category1->addAction(tr("&Add Category"));
+    DeleteCategory1 = Category1->addAction(tr("&Delete Category"));
     Category1->addSeparator();
     All1 = Category1->addAction(QStringLiteral("All"));
     Personal1 = Category1->addAction(QStringLiteral("Personal"));
 
-    QMenu* help = MainMenu1->addMenu(QStringLiteral("&Help"));
-    Help2 = help->addAction(QStringLiteral("&Help"));
+    QMenu* help = MainMenu1->addMenu(tr("&Help"));
+    Help2 = help->addAction(tr("&Help"));
     help->addSeparator();
-    About1 = help->addAction(QStringLiteral("&About"));
+    About1 = help->addAction(tr("&About"));
 
     PopupMenu_sort = new QMenu(this);
-    Sortby1 = PopupMenu_sort->addMenu(QStringLiteral("Sort by..."));
-    Month1 = Sortby1->addAction(QStringLiteral("Month"));
-    Year1 = Sortby1->addAction(QStringLiteral("Year"));
-    Day1 = Sortby1->addAction(QStringLiteral("Day"));
+    Sortby1 = PopupMenu_sort->addMenu(tr("Sort by..."));
+    Month1 = Sortby1->addAction(tr("Month"));
+    Year1 = Sortby1->addAction(tr("Year"));
+    Day1 = Sortby1->addAction(tr("Day"));
     MainMenu1->hide();
 
     PopupMenu_tray = new QMenu(this);
-    Show1 = PopupMenu_tray->addAction(QString::fromLatin1(ShowCaption));
+    Show1 = PopupMenu_tray->addAction(QCoreApplication::translate("WindowVisibility", ShowCaption));
     PopupMenu_tray->setDefaultAction(Show1);
-    Exit1 = PopupMenu_tray->addAction(QStringLiteral("E&xit"));
+    Exit1 = PopupMenu_tray->addAction(tr("E&xit"));
 
     PopupMenu_toolbar = addToolbarContextMenu(*Panel1, *Importcontacts1, *Exportcalendar1);
 }

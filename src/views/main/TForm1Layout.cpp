@@ -77,5 +77,5 @@ void TForm1::RefreshItemCount() {
 }
 
 void TForm1::RefreshCaption() {
-    setWindowTitle(QStringLiteral(" Tervalo !   [") + Label1->text() + QStringLiteral(" items]"));
+    setWindowTitle(tr(" Tervalo !   [%1 items]").arg(Label1->text()));
 }

@@ -7,6 +7,7 @@
 #include "platform/Clock.h"
 #include "platform/DataFolder.h"
 #include "platform/IntegerText.h"
+#include "platform/UiText.h"
 #include "platform/desktop/DesktopServices.h"
 #include "platform/desktop/HandlerBoundary.h"
 #include "store/DateInfo.h"
@@ -26,11 +27,9 @@
 
 namespace {
 
-constexpr const char* NewDataFileMessage = "New data file !";
+constexpr const char* NewDataFileMessage = UI_TEXT_NOOP("TForm1", "New data file !");
 constexpr ScreenPoint NewDataFileBoxPosition{170, 280};
-constexpr const char* DeleteQuestion = "Sure to delete this Tervalo?";
-constexpr const char* AddCaption = "Add new date...";
-constexpr const char* EditCaption = "Edit date...";
+constexpr const char* DeleteQuestion = UI_TEXT_NOOP("TForm1", "Sure to delete this Tervalo?");
 constexpr int ResetFieldHeight = 17;
 
 void selectCategory(QComboBox& box, const std::string& name) {
@@ -57,7 +56,7 @@ void TForm1::LoadReminders(const std::string& filter) {
     LoadHooks hooks;
     hooks.newDataFile = [] {
         messageBoxes().show({MessageKind::Information,
-                             NewDataFileMessage,
+                             uiText("TForm1", NewDataFileMessage),
                              {MessageButton::Ok},
                              NewDataFileBoxPosition});
     };
@@ -105,14 +104,14 @@ void TForm1::SpeedButton4Click(QObject* sender) {
     const bool editing = sender == SpeedButton6;
     const int row = StringGrid1->currentTableRow();
     if (!editing) {
-        dialog.setWindowTitle(AddCaption);
+        dialog.setWindowTitle(tr("Add new date..."));
     } else {
         // An empty row (the empty list's) holds no reminder to edit, as the deletion knows.
         if (Sorting.ClickedRow == 0 ||
             trimmed(m_table.cell(ReminderTable::ColourIndex, row)).empty()) {
             return;
         }
-        dialog.setWindowTitle(EditCaption);
+        dialog.setWindowTitle(tr("Edit date..."));
         dialog.setNameText(QString::fromStdString(m_table.cell(ReminderTable::Name, row)));
         dialog.Edit2->setMaskedText(m_table.cell(ReminderTable::DateText, row));
         selectCategory(*dialog.ComboBox2, m_table.cell(ReminderTable::Category, row));
@@ -130,7 +129,7 @@ void TForm1::SpeedButton4Click(QObject* sender) {
         KeyPreview = true;
     });
     if (modalRunner().run(dialog) == QDialog::Accepted) {
-        storeDialogReminder(dialog.windowTitle() == QLatin1String(EditCaption), row);
+        storeDialogReminder(dialog.windowTitle() == tr("Edit date..."), row);
     }
 }
 
@@ -196,7 +195,7 @@ void TForm1::SpeedButton5Click() {
         return;
     }
     const MessageButton answer = messageBoxes().show({MessageKind::Information,
-                                                      DeleteQuestion,
+                                                      uiText("TForm1", DeleteQuestion),
                                                       {MessageButton::Yes, MessageButton::No},
                                                       std::nullopt});
     if (answer == MessageButton::Yes) {

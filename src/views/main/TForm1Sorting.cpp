@@ -21,13 +21,13 @@ int toggledDirection(int tag) {
 
 // The key column a sort menu caption stands for, if any.
 std::optional<int> sortColumnOfCaption(const QString& caption) {
-    if (caption == QLatin1String("Year") || caption == QLatin1String("&Year")) {
+    if (caption == TForm1::tr("Year") || caption == TForm1::tr("&Year")) {
         return ReminderTable::FullDateKey;
     }
-    if (caption == QLatin1String("Month") || caption == QLatin1String("&Month")) {
+    if (caption == TForm1::tr("Month") || caption == TForm1::tr("&Month")) {
         return ReminderTable::MonthDayKey;
     }
-    if (caption == QLatin1String("Day") || caption == QLatin1String("&Day")) {
+    if (caption == TForm1::tr("Day") || caption == TForm1::tr("&Day")) {
         return ReminderTable::DayKey;
     }
     return std::nullopt;

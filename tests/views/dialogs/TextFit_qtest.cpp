@@ -1,11 +1,16 @@
 // Every text of every window shows whole in the font in use, and no control of a dialog covers
-// another.
+// another, in English and, run with TERVALO_TEST_LANGUAGE and the locale set, in each language of
+// the translations; the keyboard mnemonics of each menu differ.
 #include <QCheckBox>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSet>
 #include <QStyleOptionButton>
 #include <QtTest>
 
 #include "app/Windows.h"
+#include "platform/desktop/Translations.h"
 #include "support/ProgramFolder.h"
 #include "views/dialogs/ColourComboBox.h"
 #include "views/dialogs/TForm2.h"
@@ -53,7 +58,7 @@ std::pair<int, QString> roomForText(QWidget& control) {
         option.initFrom(colours);
         const QRect field = colours->style()->subControlRect(QStyle::CC_ComboBox, &option,
                                                              QStyle::SC_ComboBoxEditField, colours);
-        return {field.width(), QString::fromLatin1(DefaultColourText).trimmed()};
+        return {field.width(), ColourComboBox::tr(DefaultColourText).trimmed()};
     }
     return {0, QString()};
 }
@@ -64,6 +69,14 @@ class TextFitTest : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() {
+        loadTranslations();
+        installTranslations();
+        // A run meant for a language that finds no translation would measure the English texts.
+        const QString language = qEnvironmentVariable("TERVALO_TEST_LANGUAGE");
+        if (!language.isEmpty()) {
+            QVERIFY2(QCoreApplication::translate("TFormAddItem", "cancel") != "cancel",
+                     qPrintable(language + QStringLiteral(" is not loaded")));
+        }
         m_folder.writeReminders({});
         m_folder.start();
     }
@@ -93,6 +106,45 @@ private slots:
                     QStringLiteral(" leaves %1 of the %2 its text needs").arg(room).arg(needed)));
         }
         QVERIFY(measured > 0 || window == Form2);
+    }
+
+    // At the window's designed width the menu bar shows every menu, none behind its overflow
+    // arrow.
+    void menuBarShowsEveryMenu() {
+        Form1->SetMainMenuShown(true);
+        Form1->show();
+        QVERIFY(QTest::qWaitForWindowExposed(Form1));
+        for (QAction* menu : Form1->MainMenu1->actions()) {
+            const QRect place = Form1->MainMenu1->actionGeometry(menu);
+            QVERIFY2(!place.isEmpty() && Form1->MainMenu1->rect().contains(place),
+                     qPrintable(menu->text()));
+        }
+        Form1->SetMainMenuShown(false);
+        Form1->hide();
+    }
+
+    // Alt and a letter must pick one item of the menu bar or of an open menu.
+    void menuMnemonicsDiffer() {
+        QList<QWidget*> menus;
+        for (QWidget* menu : Form1->findChildren<QWidget*>()) {
+            if (qobject_cast<QMenu*>(menu) != nullptr || qobject_cast<QMenuBar*>(menu) != nullptr) {
+                menus << menu;
+            }
+        }
+        QVERIFY(menus.size() > 1);
+        for (QWidget* menu : menus) {
+            QSet<QChar> letters;
+            for (QAction* item : menu->actions()) {
+                const QString text = item->text();
+                const qsizetype mark = text.indexOf(QLatin1Char('&'));
+                if (mark < 0 || mark + 1 >= text.size()) {
+                    continue;
+                }
+                const QChar letter = text.at(mark + 1).toLower();
+                QVERIFY2(!letters.contains(letter), qPrintable(text));
+                letters.insert(letter);
+            }
+        }
     }
 
     void dialogsHoldTheirControlsApart_data() {

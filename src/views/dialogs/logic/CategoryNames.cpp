@@ -1,5 +1,6 @@
 #include "views/dialogs/logic/CategoryNames.h"
 
+#include "platform/UiText.h"
 #include "store/ReminderLoader.h"
 #include "store/ReminderRecord.h"
 #include "store/ReminderTable.h"
@@ -42,16 +43,19 @@ NewCategoryName checkNewCategoryName(const std::string& typed,
 std::string refusalMessage(NameVerdict verdict, std::size_t longestName) {
     switch (verdict) {
         case NameVerdict::Duplicate:
-            return "A category with same name already exists,\rso it won't be added to category "
-                   "list.";
+            return uiText("CategoryNames",
+                          "A category with same name already exists,\rso it won't be added to "
+                          "category list.");
         case NameVerdict::HasSeparator:
-            return "A category name cannot contain the character \"|\",\rso it won't be added to "
-                   "category list.";
+            return uiText("CategoryNames",
+                          "A category name cannot contain the character \"|\",\rso it won't be "
+                          "added to category list.");
         case NameVerdict::TooLong:
-            return "A category name is stored with each reminder in at most " +
-                   std::to_string(longestName) +
-                   " characters (fewer with accented letters),\rso it won't be added to category "
-                   "list.";
+            return withArguments(
+                uiText("CategoryNames",
+                       "A category name is stored with each reminder in at most %1 characters "
+                       "(fewer with accented letters),\rso it won't be added to category list."),
+                {std::to_string(longestName)});
         case NameVerdict::Ignore:
         case NameVerdict::Accept:
             break;

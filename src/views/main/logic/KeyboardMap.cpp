@@ -1,21 +1,22 @@
 #include "views/main/logic/KeyboardMap.h"
 
+#include "platform/UiText.h"
 #include "platform/VirtualKeyCodes.h"
 
 const std::array<KeyBinding, 12>& keyboardMap() {
     static const std::array<KeyBinding, 12> map{{
-        {virtualKeys::KeypadPlus, false, Command::Add, "Keypad +"},
-        {virtualKeys::PlusEquals, false, Command::Add, "+ (=)"},
-        {virtualKeys::Enter, false, Command::Edit, "Enter"},
-        {virtualKeys::Delete, false, Command::Delete, "Delete"},
-        {virtualKeys::Insert, false, Command::Add, "Insert"},
-        {'A', true, Command::Add, "Ctrl+A"},
-        {'E', true, Command::Edit, "Ctrl+E"},
-        {'D', true, Command::Delete, "Ctrl+D"},
-        {'X', true, Command::Exit, "Ctrl+X"},
-        {'O', true, Command::Options, "Ctrl+O"},
-        {virtualKeys::F1, false, Command::About, "F1"},
-        {'C', true, Command::CopyList, "Ctrl+C"},
+        {virtualKeys::KeypadPlus, false, Command::Add, UI_TEXT_NOOP("KeyboardMap", "Keypad +")},
+        {virtualKeys::PlusEquals, false, Command::Add, UI_TEXT_NOOP("KeyboardMap", "+ (=)")},
+        {virtualKeys::Enter, false, Command::Edit, UI_TEXT_NOOP("KeyboardMap", "Enter")},
+        {virtualKeys::Delete, false, Command::Delete, UI_TEXT_NOOP("KeyboardMap", "Delete")},
+        {virtualKeys::Insert, false, Command::Add, UI_TEXT_NOOP("KeyboardMap", "Insert")},
+        {'A', true, Command::Add, UI_TEXT_NOOP("KeyboardMap", "Ctrl+A")},
+        {'E', true, Command::Edit, UI_TEXT_NOOP("KeyboardMap", "Ctrl+E")},
+        {'D', true, Command::Delete, UI_TEXT_NOOP("KeyboardMap", "Ctrl+D")},
+        {'X', true, Command::Exit, UI_TEXT_NOOP("KeyboardMap", "Ctrl+X")},
+        {'O', true, Command::Options, UI_TEXT_NOOP("KeyboardMap", "Ctrl+O")},
+        {virtualKeys::F1, false, Command::About, UI_TEXT_NOOP("KeyboardMap", "F1")},
+        {'C', true, Command::CopyList, UI_TEXT_NOOP("KeyboardMap", "Ctrl+C")},
     }};
     return map;
 }
@@ -33,19 +34,19 @@ std::vector<Command> commandsForKey(int virtualKey, bool ctrlHeld) {
 std::string commandDescription(Command command) {
     switch (command) {
         case Command::Add:
-            return "add a reminder";
+            return uiText("KeyboardMap", "add a reminder");
         case Command::Edit:
-            return "edit the selected reminder";
+            return uiText("KeyboardMap", "edit the selected reminder");
         case Command::Delete:
-            return "delete the selected reminder";
+            return uiText("KeyboardMap", "delete the selected reminder");
         case Command::Exit:
-            return "exit";
+            return uiText("KeyboardMap", "exit");
         case Command::Options:
-            return "preferences and categories";
+            return uiText("KeyboardMap", "preferences and categories");
         case Command::About:
-            return "about Tervalo";
+            return uiText("KeyboardMap", "about Tervalo");
         case Command::CopyList:
-            return "copy the list to the clipboard";
+            return uiText("KeyboardMap", "copy the list to the clipboard");
     }
     return {};
 }

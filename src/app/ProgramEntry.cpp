@@ -14,6 +14,7 @@
 #include "platform/Errors.h"
 #include "platform/ShortDateFormat.h"
 #include "platform/SingleInstanceLock.h"
+#include "platform/TerminalConsole.h"
 #include "platform/desktop/DesktopServices.h"
 #include "platform/desktop/LocaleDateFormat.h"
 #include "platform/desktop/ProgramIcon.h"
@@ -42,6 +43,7 @@ void reportStartFailure(const std::string& failure) {
 // The terminal commands read the data files too: another user's link at one of them ends the
 // command before it reads anything.
 int runTerminal(const std::vector<std::string>& arguments) {
+    useStartingConsole();
     try {
         requireOwnDataFiles(dataDirectory());
     } catch (const FileError& error) {

@@ -9,6 +9,7 @@
 
 #include "platform/Errors.h"
 #include "platform/UserFolders.h"
+#include "platform/posix/LinkRule.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "platform/FileKind.h"
 #include "platform/FileReplace.h"
 #include "platform/RegularFile.h"
+#include "platform/UniversalTime.h"
 #include "platform/Utf8.h"
 #include "settings/SettingKeys.h"
 #include "store/ReminderLoader.h"
@@ -179,8 +180,7 @@ std::string exportSummary(std::size_t count, const std::string& path) {
 }
 
 std::string utcStamp(std::time_t moment) {
-    std::tm utc{};
-    gmtime_r(&moment, &utc);
+    const std::tm utc = universalTime(moment);
     char text[32];
     std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
     return text;

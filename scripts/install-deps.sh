@@ -6,6 +6,7 @@ set -eu
 packages="build-essential cmake pkg-config qt6-base-dev libgl-dev libcanberra-dev libicu-dev
   libgtest-dev googletest libbenchmark-dev clang-format fonts-liberation2 python3-icalendar
   xvfb xauth trayer xdotool
+  g++-mingw-w64-x86-64-posix wine wine64 qt6-base-dev-tools ninja-build zip
   $*"
 missing=""
 for package in $packages; do

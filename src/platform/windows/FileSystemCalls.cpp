@@ -1,20 +1,67 @@
 #include "platform/FileSystemCalls.h"
 
+#include <cerrno>
 #include <climits>
 
 #include <fcntl.h>
 #include <io.h>
-#include <sys/stat.h>
 #include <windows.h>
 
 #include "platform/windows/WideText.h"
 
 namespace {
 
-// Files are opened with UTF-16 names, in binary mode (the bytes as they are, no CR LF
-// translation) and not inherited by programs that this one starts.
+// How an open's flags create or find the file.
+DWORD creationOf(int flags) {
+    if ((flags & _O_CREAT) != 0) {
+        if ((flags & _O_EXCL) != 0) {
+            return CREATE_NEW;
+        }
+        return (flags & _O_TRUNC) != 0 ? CREATE_ALWAYS : OPEN_ALWAYS;
+    }
+    return (flags & _O_TRUNC) != 0 ? TRUNCATE_EXISTING : OPEN_EXISTING;
+}
+
+DWORD accessOf(int flags) {
+    switch (flags & (_O_RDONLY | _O_WRONLY | _O_RDWR)) {
+        case _O_WRONLY:
+            return GENERIC_WRITE;
+        case _O_RDWR:
+            return GENERIC_READ | GENERIC_WRITE;
+        default:
+            return GENERIC_READ;
+    }
+}
+
+// The system's reason for a failed open; a folder in the file's place reads as one, as it does
+// on other systems, rather than as a refusal.
+int openError(const std::wstring& path) {
+    const int error = lastSystemError();
+    const DWORD attributes = ::GetFileAttributesW(path.c_str());
+    const bool isFolder =
+        attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+    return error == EACCES && isFolder ? EISDIR : error;
+}
+
+// Files are opened with UTF-16 names and the bytes as they are (no CR LF translation), not
+// inherited by programs that this one starts, and shared for deleting and renaming too: another
+// program may replace or remove a file that this one keeps open, as on other systems, and the
+// program sees that the file is no longer the one it opened.
 int openFile(const char* path, int flags, mode_t) {
-    return ::_wopen(wideText(path).c_str(), flags | _O_BINARY | _O_NOINHERIT, _S_IREAD | _S_IWRITE);
+    const std::wstring name = wideText(path);
+    const HANDLE handle = ::CreateFileW(name.c_str(), accessOf(flags),
+                                        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                        nullptr, creationOf(flags), FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) {
+        errno = openError(name);
+        return -1;
+    }
+    const int fd = ::_open_osfhandle(reinterpret_cast<intptr_t>(handle),
+                                     (flags & (_O_RDONLY | _O_WRONLY | _O_RDWR)) | _O_BINARY);
+    if (fd < 0) {
+        ::CloseHandle(handle);
+    }
+    return fd;
 }
 
 ssize_t writeFile(int fd, const void* data, size_t size) {

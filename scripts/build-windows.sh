@@ -34,12 +34,13 @@ command -v ccache >/dev/null 2>&1 && launcher="-DCMAKE_CXX_COMPILER_LAUNCHER=cca
 ninja -C build/windows -j "$(nproc)" $targets
 
 version=$(sed -n 's/^project(Tervalo VERSION \([0-9]*\.[0-9]*\.[0-9]*\).*/\1/p' CMakeLists.txt)
-package=build/windows/tervalo-$version-windows-x64
+name=tervalo-$version-windows-x64
+package=build/windows/$name
 rm -rf "$package" "$package.zip"
 mkdir "$package"
 cp build/windows/tervalo.exe README.md LICENSE "$package/"
 cp packaging/windows/QT-NOTICE.txt "$package/"
 cp /usr/share/common-licenses/LGPL-3 "$package/QT-LICENSE-LGPL-3.txt"
-(cd build/windows && zip -q -r "$(basename "$package").zip "$(basename "$package")")
+(cd build/windows && zip -q -r "$name.zip" "$name")
 rm -rf "$package"
 echo "built build/windows/tervalo.exe and $package.zip"

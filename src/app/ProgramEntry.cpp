@@ -12,6 +12,7 @@
 #include "platform/DataFolder.h"
 #include "platform/DisplayPresence.h"
 #include "platform/Errors.h"
+#include "platform/ProgramArguments.h"
 #include "platform/ShortDateFormat.h"
 #include "platform/SingleInstanceLock.h"
 #include "platform/TerminalConsole.h"
@@ -56,7 +57,7 @@ int runTerminal(const std::vector<std::string>& arguments) {
 }  // namespace
 
 int runProgram(int argc, char** argv) {
-    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    const std::vector<std::string> arguments = programArguments(argc, argv);
     if (isTerminalCommandLine(arguments)) {
         return runTerminal(arguments);
     }

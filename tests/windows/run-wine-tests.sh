@@ -15,6 +15,10 @@ trap 'wineserver -k >/dev/null 2>&1 || true' EXIT
 # Wine sets the prefix up at its first start (about 15 s); the tests run without a display.
 timeout 300 wineboot -i >/dev/null 2>&1 || true
 status=0
+echo "-- tervalo.exe is one file: it names no MinGW or Qt library"
+if x86_64-w64-mingw32-objdump -p "$build/tervalo.exe" | grep -iE 'DLL Name: *(lib|qt)'; then
+    status=1
+fi
 echo "-- logic tests under wine"
 # Windows neither renames another file over a file that a program holds open nor removes such a
 # file before it is closed: these cases, where another program replaces or deletes the reminder

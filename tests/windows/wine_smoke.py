@@ -3,10 +3,10 @@
 
 In a fresh folder beside a copy of tervalo.exe:
   first start: the "New data file !" box shows and is answered; Tervalo.DAT and Tervalo.INI
-  are created beside the program;
+  are created beside the program, the settings holding the version resource's third number;
   a second start while the first runs ends at once (the named mutex);
   "--version" and "--upcoming" print what the Linux build prints for the same files (CR LF line
-  ends aside, as Windows writes text);
+  ends aside, as Windows writes text), from a folder whose name no code page holds;
   a start with "AutoRun" on writes the Run value, read back with "wine reg query";
   check-and-exit with a reminder on today's date shows its alert box and ends once it is answered.
 Usage: wine_smoke.py TERVALO_EXE LINUX_TERVALO WINEPREFIX WORK_FOLDER
@@ -107,6 +107,9 @@ def first_start_and_second_instance(wine, work, exe):
     wait_for("Tervalo.DAT and Tervalo.INI beside the program",
              lambda: (folder / "Tervalo.DAT").exists() and (folder / "Tervalo.INI").exists())
     check((folder / "Tervalo.DAT").stat().st_size == 0, "the new reminder file is not empty")
+    # The version's third number comes from the program file's version resource.
+    wait_for("SubVersion=3 in Tervalo.INI",
+             lambda: b"SubVersion=3\r\n" in (folder / "Tervalo.INI").read_bytes())
     check(first.poll() is None, "the first start ended after the box")
     second = wine.run(str(folder / "tervalo.exe"), seconds=30)
     check(second.returncode == 0, f"the second start ended with status {second.returncode}")
@@ -128,7 +131,8 @@ def list_files(today):
 
 
 def same_output_as_linux(wine, work, exe, linux, records, settings):
-    windows_folder = program_folder(work, "terminal", exe)
+    # A folder name outside any one code page: only UTF-16 names reach it.
+    windows_folder = program_folder(work, "terminal Grüße Ωμέγα 日本", exe)
     linux_folder = work / "linux"
     linux_folder.mkdir()
     shutil.copy2(linux, linux_folder / "tervalo")

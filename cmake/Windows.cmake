@@ -4,8 +4,9 @@
 # std::min and std::max stay usable beside windows.h; the newer calls (CompareStringEx,
 # GetSystemTimePreciseAsFileTime) need Windows 8 or later.
 add_compile_definitions(NOMINMAX _WIN32_WINNT=0x0A00 WINVER=0x0A00)
-# No MinGW runtime DLLs beside the program.
-add_link_options(-static -static-libgcc -static-libstdc++)
+# No MinGW runtime DLLs beside the program; a release program without its symbols (a third of
+# its size).
+add_link_options(-static -static-libgcc -static-libstdc++ $<$<CONFIG:Release>:-s>)
 
 set(TERVALO_SYSTEM_LOGIC_LIBRARIES version advapi32 shell32)
 set(TERVALO_SYSTEM_GUI_LIBRARIES winmm)

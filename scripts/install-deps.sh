@@ -7,6 +7,7 @@ packages="build-essential cmake pkg-config qt6-base-dev libgl-dev libcanberra-de
   libgtest-dev googletest libbenchmark-dev clang-format fonts-liberation2 python3-icalendar
   xvfb xauth trayer xdotool openbox
   qt6-l10n-tools qt6-translations-l10n at-spi2-core python3-pyatspi dbus-daemon
+  g++-mingw-w64-x86-64-posix wine wine64 qt6-base-dev-tools ninja-build zip
   $*"
 missing=""
 for package in $packages; do

@@ -12,8 +12,10 @@
 #include "platform/DataFolder.h"
 #include "platform/DisplayPresence.h"
 #include "platform/Errors.h"
+#include "platform/ProgramArguments.h"
 #include "platform/ShortDateFormat.h"
 #include "platform/SingleInstanceLock.h"
+#include "platform/TerminalConsole.h"
 #include "platform/UiText.h"
 #include "platform/desktop/DesktopServices.h"
 #include "platform/desktop/LocaleDateFormat.h"
@@ -44,6 +46,7 @@ void reportStartFailure(const std::string& failure) {
 // The terminal commands read the data files too: another user's link at one of them ends the
 // command before it reads anything.
 int runTerminal(const std::vector<std::string>& arguments) {
+    useStartingConsole();
     try {
         requireOwnDataFiles(dataDirectory());
     } catch (const FileError& error) {
@@ -56,7 +59,7 @@ int runTerminal(const std::vector<std::string>& arguments) {
 }  // namespace
 
 int runProgram(int argc, char** argv) {
-    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    const std::vector<std::string> arguments = programArguments(argc, argv);
     loadTranslations();
     if (isTerminalCommandLine(arguments)) {
         return runTerminal(arguments);

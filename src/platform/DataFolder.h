@@ -3,8 +3,6 @@
 #include <string>
 #include <vector>
 
-#include <sys/types.h>
-
 // Where the program keeps its reminder and settings files. A program in a folder of its own keeps
 // them beside itself, so that the folder can be carried to another machine whole. An installed
 // program shares its folder (/usr/bin) with every other program and every user: it keeps them in
@@ -12,17 +10,6 @@
 
 // The folders that hold the system's programs: never a program's own folder.
 std::vector<std::string> systemProgramFolders();
-
-// A group as the system's group list has it.
-struct GroupEntry {
-    gid_t id;
-    std::string name;
-    std::vector<std::string> members;
-};
-
-// Whether a group holds nobody but the user: the user's primary group, of the user's name, with
-// no other member listed, as systems that give every user a group of their own make it.
-bool isPrivateGroup(const GroupEntry& group, gid_t userGroup, const std::string& userName);
 
 // Whether a program folder is the program's own: it belongs to the user, its mode lets the user
 // write it and neither others nor its group (unless that is the user's private group, which

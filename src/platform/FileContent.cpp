@@ -1,36 +1,9 @@
 #include "platform/FileContent.h"
 
-#include <algorithm>
 #include <cerrno>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 #include "platform/Errors.h"
 #include "platform/FileSystemCalls.h"
-
-namespace {
-
-constexpr std::size_t ChunkSize = 65536;
-
-}  // namespace
-
-std::string readFileContent(const std::string& path) {
-    auto& calls = fileSystemCalls();
-    const int fd = calls.open(path.c_str(), O_RDONLY | O_CLOEXEC, 0);
-    if (fd < 0) {
-        failFileOperation("open", path, errno);
-    }
-    std::string content;
-    if (!readRemaining(fd, content)) {
-        const int error = errno;
-        calls.close(fd);
-        failFileOperation("read", path, error);
-    }
-    // Nothing was written, so a failing close loses nothing.
-    calls.close(fd);
-    return content;
-}
 
 void writeAll(int fd, std::string_view content, const std::string& path) {
     const char* data = content.data();
@@ -46,19 +19,4 @@ void writeAll(int fd, std::string_view content, const std::string& path) {
         data += written;
         left -= static_cast<std::size_t>(written);
     }
-}
-
-bool readRemaining(int fd, std::string& content, std::size_t most) {
-    char chunk[ChunkSize];
-    while (content.size() < most) {
-        const ssize_t got = ::read(fd, chunk, std::min(sizeof chunk, most - content.size()));
-        if (got < 0 && errno == EINTR) {
-            continue;
-        }
-        if (got <= 0) {
-            return got == 0;
-        }
-        content.append(chunk, static_cast<std::size_t>(got));
-    }
-    return true;
 }

@@ -42,6 +42,20 @@ std::optional<Entry> entryOf(std::string_view line) {
     return Entry{trimBlanks(line.substr(0, equals)), trimBlanks(line.substr(equals + 1))};
 }
 
+// The key that a line names: the name before its "=", or the whole line when it has none (a key
+// without a value, which reads as missing but is the line that a write of that key replaces, as
+// the system's profile functions do). Nothing for a blank line or a ";" comment.
+std::optional<std::string_view> keyOf(std::string_view line) {
+    if (const auto entry = entryOf(line)) {
+        return entry->key;
+    }
+    const std::string_view text = trimBlanks(line);
+    if (text.empty() || text.starts_with(';')) {
+        return std::nullopt;
+    }
+    return text;
+}
+
 std::string_view withoutQuotes(std::string_view value) {
     const bool quoted = value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
                         value.back() == value.front();
@@ -73,10 +87,11 @@ std::optional<std::string> IniDocument::value(const std::string& section,
                                               const std::string& key) const {
     const Section* found = findSection(section);
     const auto line = found ? findKey(*found, key) : std::nullopt;
-    if (!line) {
+    const auto entry = line ? entryOf(m_lines[*line].content) : std::nullopt;
+    if (!entry) {
         return std::nullopt;
     }
-    return std::string(withoutQuotes(entryOf(m_lines[*line].content)->value));
+    return std::string(withoutQuotes(entry->value));
 }
 
 std::vector<std::pair<std::string, std::string>> IniDocument::entries(
@@ -149,8 +164,8 @@ const std::unordered_map<std::string, IniDocument::Section>& IniDocument::sectio
             continue;
         }
         current->end = line + 1;
-        if (const auto entry = entryOf(m_lines[line].content)) {
-            current->keys.try_emplace(asciiLowered(entry->key), line);
+        if (const auto key = keyOf(m_lines[line].content)) {
+            current->keys.try_emplace(asciiLowered(*key), line);
         }
     }
     return sections;

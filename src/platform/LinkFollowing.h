@@ -2,16 +2,11 @@
 
 #include <string>
 
-#include <sys/types.h>
-
 // Symbolic links that another user may have planted. The program resolves its links itself, so
 // the system's guard against links planted in shared folders does not protect it: it applies the
 // same guard itself, and a stricter one. A link is followed only when the user owns it, or when
 // the link's owner also owns the folder that holds it and nobody else (group or others) may write
 // that folder. A link at one of the program's own data files must be the user's.
-
-// The rule above for one link: its owner, the owner and mode of its folder, and the user.
-bool mayFollowLink(uid_t linkOwner, uid_t folderOwner, mode_t folderMode, uid_t user);
 
 // The file that path leads to after its links; path itself when it is no link or does not exist.
 // Throws FileError naming the first link on the way that may not be followed.

@@ -1,15 +1,11 @@
 #include "platform/RegularFile.h"
 
-#include <algorithm>
 #include <cerrno>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "platform/Errors.h"
 #include "platform/FileContent.h"
 #include "platform/FileSystemCalls.h"
+#include "platform/RegularFileOpen.h"
 #include "platform/UiText.h"
 
 namespace {
@@ -27,32 +23,6 @@ std::string sizeText(std::size_t bytes) {
                     EFBIG);
 }
 
-// The open file of a regular file at path, and its size as the system gives it. O_NONBLOCK makes
-// the open of a FIFO return at once instead of waiting for a writer.
-int openRegularFile(const std::string& path, std::size_t& size) {
-    auto& calls = fileSystemCalls();
-    const int fd = calls.open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0);
-    if (fd < 0) {
-        failFileOperation("open", path, errno);
-    }
-    struct stat status {};
-    if (::fstat(fd, &status) != 0) {
-        const int error = errno;
-        calls.close(fd);
-        failFileOperation("read", path, error);
-    }
-    if (!S_ISREG(status.st_mode)) {
-        calls.close(fd);
-        throw FileError(withArguments(uiText("FileError",
-                                             "Cannot read \"%1\": it is not a regular file but a "
-                                             "folder, a device, a FIFO or a socket"),
-                                      {path}),
-                        EINVAL);
-    }
-    size = static_cast<std::size_t>(status.st_size);
-    return fd;
-}
-
 // Reads until the file ends or content holds most bytes. Closes fd; throws when a read fails.
 std::string readAndClose(int fd, const std::string& path, std::size_t most) {
     std::string content;
@@ -67,6 +37,14 @@ std::string readAndClose(int fd, const std::string& path, std::size_t most) {
 }
 
 }  // namespace
+
+void failNotRegularFile(const std::string& path) {
+    throw FileError(withArguments(uiText("FileError",
+                                         "Cannot read \"%1\": it is not a regular file but a "
+                                         "folder, a device, a FIFO or a socket"),
+                                  {path}),
+                    EINVAL);
+}
 
 std::string readRegularFile(const std::string& path, std::size_t limit) {
     std::size_t size = 0;
@@ -87,9 +65,4 @@ std::string readRegularFile(const std::string& path, std::size_t limit) {
 std::string regularFileStart(const std::string& path, std::size_t count) {
     std::size_t size = 0;
     return readAndClose(openRegularFile(path, size), path, count);
-}
-
-bool isRegularFile(const std::string& path) {
-    struct stat status {};
-    return ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 // The per-user lock that lets one instance of the program run. The system releases it when the
@@ -19,7 +20,8 @@ public:
     const std::string& failure() const { return m_failure; }
 
 private:
-    int m_fd = -1;
+    // The system's handle of the held lock (a file descriptor, a mutex); -1 while none is held.
+    std::intptr_t m_held = -1;
     std::string m_failure;
 };
 

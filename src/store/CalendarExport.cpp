@@ -9,6 +9,7 @@
 #include "platform/FileReplace.h"
 #include "platform/RegularFile.h"
 #include "platform/UiText.h"
+#include "platform/UniversalTime.h"
 #include "platform/Utf8.h"
 #include "settings/SettingKeys.h"
 #include "store/ReminderLoader.h"
@@ -187,8 +188,7 @@ std::string exportSummary(std::size_t count, const std::string& path) {
 }
 
 std::string utcStamp(std::time_t moment) {
-    std::tm utc{};
-    gmtime_r(&moment, &utc);
+    const std::tm utc = universalTime(moment);
     char text[32];
     std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
     return text;

@@ -1,4 +1,5 @@
 #include "platform/DataFolder.h"
+#include "platform/posix/PrivateGroup.h"
 
 #include <cstdlib>
 #include <filesystem>

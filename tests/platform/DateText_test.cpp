@@ -205,8 +205,8 @@ TEST(CalendarDateTest, LeapYearsAndMonthLengths) {
 
 CalendarDate localDateNow() {
     const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
+    // The tests run on one thread: the C library's shared result is safe here, on every system.
+    const std::tm local = *std::localtime(&now);
     return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
 }
 

@@ -1,4 +1,5 @@
 #include "platform/LinkFollowing.h"
+#include "platform/posix/LinkRule.h"
 
 #include <filesystem>
 

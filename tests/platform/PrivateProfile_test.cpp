@@ -136,6 +136,20 @@ TEST_F(PrivateProfileTest, ReplacesAValueInPlaceKeepingEveryOtherByte) {
               "Cats=2");
 }
 
+// A line without "=" names a key without a value: it reads as missing, and a write of that key
+// replaces the line, as the system's profile functions do.
+TEST_F(PrivateProfileTest, ALineWithoutEqualsSignIsAKeyWithoutValue) {
+    writeWholeFile(m_path, "[s]\r\n Flag \r\n; Note\r\nj=w\r\n");
+    EXPECT_EQ(m_profile.readString("s", "Flag"), std::nullopt);
+    EXPECT_EQ(m_profile.readSection("s"),
+              (std::vector<std::pair<std::string, std::string>>{{"j", "w"}}));
+
+    m_profile.writeString("s", "flag", "1");
+    m_profile.writeString("s", "; Note", "2");
+
+    EXPECT_EQ(readWholeFile(m_path), "[s]\r\nflag=1\r\n; Note\r\nj=w\r\n; Note=2\r\n");
+}
+
 TEST_F(PrivateProfileTest, AddsANewKeyAtTheEndOfItsSection) {
     writeWholeFile(m_path, HandEditedFile);
 

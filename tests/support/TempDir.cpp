@@ -4,16 +4,23 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <stdexcept>
 
-#include <stdlib.h>
-
+// A folder of a name nobody uses yet, private to the user (as mkdtemp makes it), on every system.
 TempDir::TempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "tervalo-test-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) {
-        throw std::runtime_error("mkdtemp failed");
+    std::random_device random;
+    const auto base = std::filesystem::temp_directory_path();
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const auto folder = base / ("tervalo-test-" + std::to_string(random()));
+        std::error_code error;
+        if (std::filesystem::create_directory(folder, error)) {
+            std::filesystem::permissions(folder, std::filesystem::perms::owner_all, error);
+            m_path = folder.generic_string() + "/";
+            return;
+        }
     }
-    m_path = pattern + "/";
+    throw std::runtime_error("cannot create a temporary folder");
 }
 
 TempDir::~TempDir() {

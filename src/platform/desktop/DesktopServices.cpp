@@ -2,11 +2,11 @@
 
 #include <QDialog>
 
-#include "platform/desktop/CanberraSound.h"
 #include "platform/desktop/DesktopLinks.h"
 #include "platform/desktop/QtClipboard.h"
 #include "platform/desktop/QtMessageBoxes.h"
 #include "platform/desktop/QtSystemTray.h"
+#include "platform/desktop/SystemSound.h"
 
 namespace {
 
@@ -28,8 +28,7 @@ MessageBoxes& messageBoxes() {
 }
 
 AlertSound& alertSound() {
-    static CanberraSound real;
-    return installed().sound != nullptr ? *installed().sound : real;
+    return installed().sound != nullptr ? *installed().sound : systemSound();
 }
 
 ModalRunner& modalRunner() {

@@ -82,8 +82,8 @@ std::string lockFilePath(const std::string& name) {
 }
 
 SingleInstanceLock::~SingleInstanceLock() {
-    if (m_fd >= 0) {
-        ::close(m_fd);
+    if (m_held >= 0) {
+        ::close(static_cast<int>(m_held));
     }
 }
 
@@ -96,11 +96,12 @@ SingleInstanceLock::Result SingleInstanceLock::acquire(const std::string& name) 
         m_failure = error.what();
         return Result::Failed;
     }
-    m_fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (m_fd >= 0 && ::flock(m_fd, LOCK_EX | LOCK_NB) == 0) {
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    m_held = fd;
+    if (fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
         return Result::Acquired;
     }
-    if (m_fd >= 0 && errno == EWOULDBLOCK) {
+    if (fd >= 0 && errno == EWOULDBLOCK) {
         return Result::HeldElsewhere;
     }
     m_failure = fileErrorMessage("lock", path, errno);

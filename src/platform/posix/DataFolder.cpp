@@ -17,6 +17,7 @@
 #include "platform/LinkFollowing.h"
 #include "platform/ProgramPath.h"
 #include "platform/UserFolders.h"
+#include "platform/posix/PrivateGroup.h"
 
 namespace {
 

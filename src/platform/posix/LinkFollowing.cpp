@@ -10,6 +10,7 @@
 #include "platform/Errors.h"
 #include "platform/UiText.h"
 #include "platform/UserFolders.h"
+#include "platform/posix/LinkRule.h"
 
 namespace {
 

@@ -1,10 +1,7 @@
 #include "platform/FileReplace.h"
 
 #include <cerrno>
-#include <filesystem>
 #include <optional>
-#include <random>
-#include <string_view>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -14,38 +11,12 @@
 #include "platform/FileContent.h"
 #include "platform/FileSystemCalls.h"
 #include "platform/LinkFollowing.h"
+#include "platform/ScratchFiles.h"
 #include "platform/UserFolders.h"
 
 namespace {
 
-constexpr std::string_view ScratchSuffixLetters =
-    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-constexpr std::size_t ScratchSuffixLength = 6;
-constexpr char ScratchSuffixMark = '~';
 constexpr int ScratchNameTries = 100;
-
-std::string fileNameOf(const std::string& path) {
-    return path.substr(path.rfind('/') + 1);
-}
-
-std::string randomSuffix() {
-    static std::mt19937_64 random(std::random_device{}() ^ static_cast<unsigned>(::getpid()));
-    std::uniform_int_distribution<std::size_t> letter(0, ScratchSuffixLetters.size() - 1);
-    std::string suffix(ScratchSuffixLength, ' ');
-    for (char& c : suffix) {
-        c = ScratchSuffixLetters[letter(random)];
-    }
-    return suffix;
-}
-
-bool isScratchOf(const std::string& name, const std::string& scratchName) {
-    if (name.size() != scratchName.size() + 1 + ScratchSuffixLength ||
-        !name.starts_with(scratchName) || name[scratchName.size()] != ScratchSuffixMark) {
-        return false;
-    }
-    return name.find_first_not_of(ScratchSuffixLetters, scratchName.size() + 1) ==
-           std::string::npos;
-}
 
 // The old file's status; nothing when there is no file yet.
 std::optional<struct stat> existingFile(const std::string& path) {
@@ -73,7 +44,7 @@ void refuseReadOnly(const std::string& path, const struct stat& status) {
 int createScratch(const std::string& stem, bool replacesAFile, std::string& path) {
     const mode_t mode = replacesAFile ? 0600 : 0666;
     for (int attempt = 0; attempt < ScratchNameTries; ++attempt) {
-        path = stem + ScratchSuffixMark + randomSuffix();
+        path = newScratchName(stem);
         const int fd = fileSystemCalls().open(
             path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
         if (fd >= 0 || errno != EEXIST) {
@@ -138,7 +109,7 @@ void replaceFileWith(const std::string& target, const std::string& scratchPath,
     }
     const std::string folder = folderOf(file);
     std::string scratch;
-    const int fd = createScratch(folder + fileNameOf(scratchPath), old.has_value(), scratch);
+    const int fd = createScratch(folder + scratchFileName(scratchPath), old.has_value(), scratch);
     if (fd < 0) {
         failFileOperation("create", scratch, errno);
     }
@@ -152,24 +123,4 @@ void replaceFileWith(const std::string& target, const std::string& scratchPath,
         throw;
     }
     flushFolder(folder);
-}
-
-void removeStaleScratchFiles(const std::string& target, const std::string& scratchPath) {
-    std::string folder;
-    try {
-        folder = folderOf(replacedFilePath(target));
-    } catch (const FileError&) {
-        // Nothing is removed beyond a link that is not followed.
-        return;
-    }
-    const std::string scratchName = fileNameOf(scratchPath);
-    std::error_code error;
-    std::filesystem::directory_iterator entry(folder.empty() ? "." : folder, error);
-    for (; !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
-        std::error_code ignored;
-        if (isScratchOf(entry->path().filename().string(), scratchName) &&
-            !entry->is_directory(ignored)) {
-            ::unlink(entry->path().c_str());
-        }
-    }
 }

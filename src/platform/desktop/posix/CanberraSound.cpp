@@ -1,4 +1,5 @@
-#include "platform/desktop/CanberraSound.h"
+#include "platform/desktop/posix/CanberraSound.h"
+#include "platform/desktop/SystemSound.h"
 
 #include <canberra.h>
 
@@ -42,4 +43,9 @@ void CanberraSound::play(const std::string& name) {
         }
     }
     ca_context_play(m_context, AlertSoundId, CA_PROP_EVENT_ID, DefaultAlertEvent, nullptr);
+}
+
+AlertSound& systemSound() {
+    static CanberraSound sound;
+    return sound;
 }

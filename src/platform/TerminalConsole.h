@@ -1,0 +1,6 @@
+#pragma once
+
+// Makes the terminal commands print where the program was started from. A window program on
+// Windows has no console of its own: it writes to the console of the command line that started
+// it, unless its output is sent elsewhere already.
+void useStartingConsole();

@@ -1,0 +1,120 @@
+#include "platform/DataFolder.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <optional>
+
+#include <shlobj.h>
+#include <windows.h>
+
+#include "platform/Errors.h"
+#include "platform/FileKind.h"
+#include "platform/FileReplace.h"
+#include "platform/NewFile.h"
+#include "platform/ProgramPath.h"
+#include "platform/RegularFile.h"
+#include "platform/UserFolders.h"
+#include "platform/windows/WideText.h"
+
+namespace {
+
+constexpr const char* ProgramFolderName = "Tervalo";
+// The reminder and settings files are small; a larger file is not one of them.
+constexpr std::size_t LargestListFile = std::size_t{1} << 30;
+
+std::string environmentFolder(const wchar_t* name) {
+    const wchar_t* value = ::_wgetenv(name);
+    return value == nullptr ? std::string() : withoutTrailingSlash(programPath(value));
+}
+
+bool sameFolder(const std::string& one, const std::string& other) {
+    return ::CompareStringOrdinal(wideText(withoutTrailingSlash(one)).c_str(), -1,
+                                  wideText(withoutTrailingSlash(other)).c_str(), -1,
+                                  TRUE) == CSTR_EQUAL;
+}
+
+// Whether the user may create files in folder: the only sure answer is to create one.
+bool userMayWriteIn(const std::string& folder) {
+    const std::wstring probe = wideText(withoutTrailingSlash(folder) + "/Tervalo.write-test");
+    const HANDLE handle =
+        ::CreateFileW(probe.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                      FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) {
+        return false;
+    }
+    ::CloseHandle(handle);
+    return true;
+}
+
+std::optional<std::string> plainFileContent(const std::string& path) {
+    try {
+        return readRegularFile(path, LargestListFile);
+    } catch (const FileError&) {
+        return std::nullopt;
+    }
+}
+
+// Whether path holds reminders: a file with at least one byte, or something it cannot tell about.
+bool holdsReminders(const std::string& path) {
+    const auto size = regularFileSize(path);
+    return size ? *size > 0 : somethingIsAt(path);
+}
+
+}  // namespace
+
+std::vector<std::string> systemProgramFolders() {
+    std::vector<std::string> folders;
+    for (const wchar_t* name : {L"SystemRoot", L"ProgramFiles", L"ProgramFiles(x86)"}) {
+        if (std::string folder = environmentFolder(name); !folder.empty()) {
+            folders.push_back(folder);
+        }
+    }
+    return folders;
+}
+
+bool isOwnProgramFolder(const std::string& folder, const std::vector<std::string>& systemFolders) {
+    const bool isSystemFolder =
+        std::any_of(systemFolders.begin(), systemFolders.end(),
+                    [&](const std::string& system) { return sameFolder(system, folder); });
+    return !isSystemFolder && userMayWriteIn(folder);
+}
+
+std::string userDataFolder(const char* appData, const std::string& home) {
+    const std::string base = appData != nullptr && *appData != '\0' ? withoutTrailingSlash(appData)
+                                                                    : home + "/AppData/Roaming";
+    return base + "/" + ProgramFolderName + "/";
+}
+
+std::string dataDirectory() {
+    const std::string programFolder = programDirectory();
+    if (isOwnProgramFolder(programFolder, systemProgramFolders())) {
+        return programFolder;
+    }
+    const std::string appData = environmentFolder(L"APPDATA");
+    const std::string folder = userDataFolder(appData.c_str(), homeFolder());
+    ::SHCreateDirectoryExW(nullptr, wideText(withoutTrailingSlash(folder)).c_str(), nullptr);
+    return folder;
+}
+
+std::vector<std::string> copyReminderList(const std::string& programFolder,
+                                          const std::string& dataFolder, const ListFile& reminders,
+                                          const ListFile& settings) {
+    if (sameFolder(programFolder, dataFolder) || holdsReminders(dataFolder + reminders.name)) {
+        return {};
+    }
+    const auto reminderBytes = plainFileContent(programFolder + reminders.name);
+    if (!reminderBytes) {
+        return {};
+    }
+    std::vector<std::string> copied;
+    // The reminder file comes last: once it is there, the list counts as copied.
+    if (const auto settingsBytes = plainFileContent(programFolder + settings.name)) {
+        replaceFileWith(dataFolder + settings.name, dataFolder + settings.scratchName,
+                        *settingsBytes);
+        copied.push_back(settings.name);
+    }
+    replaceFileWith(dataFolder + reminders.name, dataFolder + reminders.scratchName,
+                    *reminderBytes);
+    copied.insert(copied.begin(), reminders.name);
+    return copied;
+}

@@ -1,0 +1,58 @@
+#include "platform/FileIdentity.h"
+
+#include <cerrno>
+
+#include <io.h>
+#include <windows.h>
+
+#include "platform/Errors.h"
+#include "platform/windows/WideText.h"
+
+namespace {
+
+// 100-nanosecond ticks since 1601, as the system counts file times.
+constexpr std::int64_t TicksPerSecond = 10'000'000;
+
+FileIdentity identityOf(const BY_HANDLE_FILE_INFORMATION& info) {
+    const std::int64_t ticks =
+        (static_cast<std::int64_t>(info.ftLastWriteTime.dwHighDateTime) << 32) |
+        info.ftLastWriteTime.dwLowDateTime;
+    return FileIdentity{
+        info.dwVolumeSerialNumber,
+        (static_cast<std::uint64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow,
+        (static_cast<std::int64_t>(info.nFileSizeHigh) << 32) | info.nFileSizeLow,
+        ticks / TicksPerSecond, ticks % TicksPerSecond * 100};
+}
+
+}  // namespace
+
+OpenFileStatus openFileStatus(int fd, const std::string& path) {
+    BY_HANDLE_FILE_INFORMATION info{};
+    const auto handle = reinterpret_cast<HANDLE>(::_get_osfhandle(fd));
+    if (handle == INVALID_HANDLE_VALUE || !::GetFileInformationByHandle(handle, &info)) {
+        failFileOperation("read", path, lastSystemError());
+    }
+    return {identityOf(info), (info.dwFileAttributes & FILE_ATTRIBUTE_READONLY) == 0};
+}
+
+std::optional<FileIdentity> fileIdentityAt(const std::string& path) {
+    // Opening for no access at all reads the file's information without disturbing anyone.
+    const HANDLE handle = ::CreateFileW(
+        wideText(path).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+        OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) {
+        const int error = lastSystemError();
+        if (error == ENOENT) {
+            return std::nullopt;
+        }
+        failFileOperation("read", path, error);
+    }
+    BY_HANDLE_FILE_INFORMATION info{};
+    const bool known = ::GetFileInformationByHandle(handle, &info);
+    const int error = lastSystemError();
+    ::CloseHandle(handle);
+    if (!known) {
+        failFileOperation("read", path, error);
+    }
+    return identityOf(info);
+}

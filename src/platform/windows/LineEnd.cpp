@@ -1,0 +1,5 @@
+#include "platform/LineEnd.h"
+
+std::string textLineEnd() {
+    return "\r\n";
+}

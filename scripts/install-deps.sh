@@ -6,6 +6,7 @@ set -eu
 packages="build-essential cmake pkg-config qt6-base-dev libgl-dev libcanberra-dev libicu-dev
   libgtest-dev googletest libbenchmark-dev clang-format fonts-liberation2 python3-icalendar
   xvfb xauth trayer xdotool
+  dbus python3-dbus python3-gi python3-dbusmock libfaketime faketime qt6-wayland weston
   $*"
 missing=""
 for package in $packages; do

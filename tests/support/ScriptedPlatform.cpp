@@ -77,6 +77,6 @@ void RecordingClipboard::setText(const std::string& newText) {
 }
 
 ScriptedPlatform::ScriptedPlatform() {
-    installDesktopServices({&messages, &sound, &modal, &tray, &clipboard, &links});
+    installDesktopServices({&messages, &sound, &modal, &tray, &clipboard, &links, &notifications});
     installClock(&clock);
 }

@@ -3,6 +3,7 @@
 #include <QDialog>
 
 #include "platform/desktop/CanberraSound.h"
+#include "platform/desktop/DBusNotifications.h"
 #include "platform/desktop/DesktopLinks.h"
 #include "platform/desktop/QtClipboard.h"
 #include "platform/desktop/QtMessageBoxes.h"
@@ -52,6 +53,11 @@ LinkOpener& linkOpener() {
     return installed().links != nullptr ? *installed().links : real;
 }
 
+DesktopNotifications& desktopNotifications() {
+    static DBusNotifications real;
+    return installed().notifications != nullptr ? *installed().notifications : real;
+}
+
 void installDesktopServices(const DesktopServices& services) {
     if (services.messages != nullptr) {
         installed().messages = services.messages;
@@ -70,5 +76,8 @@ void installDesktopServices(const DesktopServices& services) {
     }
     if (services.links != nullptr) {
         installed().links = services.links;
+    }
+    if (services.notifications != nullptr) {
+        installed().notifications = services.notifications;
     }
 }

@@ -30,7 +30,7 @@ int ScriptedModalRunner::run(QDialog& dialog) {
     return step(dialog);
 }
 
-void ScriptedTray::addIcon(const QIcon& shownIcon, const QString& shownTip,
+void ScriptedTray::addIcon(const QIcon& shownIcon, const QString& shownTip, QMenu&,
                            std::function<void(TrayClick)> onClick) {
     icon = shownIcon;
     tip = shownTip;

@@ -48,7 +48,7 @@ public:
 class ScriptedTray : public SystemTray {
 public:
     bool isAvailable() const override { return available; }
-    void addIcon(const QIcon& icon, const QString& tip,
+    void addIcon(const QIcon& icon, const QString& tip, QMenu& menu,
                  std::function<void(TrayClick)> onClick) override;
     void deleteIcon() override;
     void popUpAtPointer(QMenu& menu) override;

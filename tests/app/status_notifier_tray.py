@@ -1,6 +1,6 @@
 """The tray icon through the StatusNotifierItem protocol: a mock org.kde.StatusNotifierWatcher
 with a host on a private session bus, the built program as a Wayland client (run under
-tests/wayland/under_weston.py). The item registers; its properties give the program's name,
+tests/wayland/under_weston.py) or on an X11 server (under xvfb-run). The item registers; its properties give the program's name,
 icon and tool tip; its D-Bus menu offers "&Hide" and "E&xit"; the menu's items hide and show the
 window and end the program; the left and right presses reach the program."""
 
@@ -69,6 +69,16 @@ def click(menu, labels, label):
                dbus_interface=MENU)
 
 
+def shown_windows():
+    """The program's visible windows on an X11 server; None on Wayland, which tells no client
+    of another's windows."""
+    if not os.environ.get("DISPLAY"):
+        return None
+    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--class", "tervalo"],
+                           capture_output=True, text=True, check=False)
+    return found.stdout.split()
+
+
 def check(condition, message):
     if not condition:
         sys.exit(message)
@@ -117,8 +127,12 @@ def main(program):
         click(menu, menu_items(menu), "_Show")
         wait_for(lambda: "_Hide" in menu_items(menu).values(), "the menu to offer _Hide again")
 
-        # The host's left and right presses: the program pops its menu up and runs on.
+        # The host's left and right presses: the program pops its menu up and runs on. An X11
+        # server shows the menu as a window of the program's own.
+        windows_before = shown_windows()
         item.Activate(dbus.Int32(10), dbus.Int32(10), dbus_interface=ITEM)
+        if windows_before is not None:
+            wait_for(lambda: len(shown_windows()) > len(windows_before), "the menu to pop up")
         item.ContextMenu(dbus.Int32(10), dbus.Int32(10), dbus_interface=ITEM)
         check(sorted(menu_items(menu).values()) == ["E_xit", "_Hide"], "menu after the presses")
         check(tervalo.poll() is None, "the program ended after a press on its icon")

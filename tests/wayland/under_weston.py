@@ -54,7 +54,9 @@ def main():
         # seat's keyboard whenever a line edit draws its cursor, so no input method is loaded.
         environment = dict(os.environ, XDG_RUNTIME_DIR=runtime_dir, WAYLAND_DISPLAY=socket,
                            QT_QPA_PLATFORM="wayland", QT_IM_MODULE="none")
+        # Never the user's display or session bus: a command that needs a bus starts its own.
         environment.pop("DISPLAY", None)
+        environment.pop("DBUS_SESSION_BUS_ADDRESS", None)
         status = subprocess.run(sys.argv[1:], env=environment).returncode
     finally:
         end(weston)

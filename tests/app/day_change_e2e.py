@@ -13,8 +13,11 @@ import time
 
 import dbus
 
-START_TIME = "2026-12-16 23:59:57"
 NAME = "Born on the seventeenth"
+# A start slower than the seconds left (a sanitizer build on a busy machine) loads after midnight
+# and shows nothing of the day change; such a run is repeated from the second time.
+START_TIMES = ["2026-12-16 23:59:57", "2026-12-16 23:59:45"]
+EXPECTED = ["We have a match today !!\nToday, 36", "We have a match today !!\n%s, 36" % NAME]
 TIMEOUT = 30
 
 
@@ -45,6 +48,39 @@ def notified_bodies(bus):
     mock = bus.get_object("org.freedesktop.Notifications", "/org/freedesktop/Notifications")
     calls = mock.GetCalls(dbus_interface="org.freedesktop.DBus.Mock")
     return [str(arguments[4]) for _, method, arguments in calls if method == "Notify"]
+
+
+def run_until_midnight(program, environment, bus, start_time):
+    """Runs the program from start_time until its alert after midnight; False when its start-up
+    load came after midnight already."""
+    started = time.monotonic()
+    tervalo = subprocess.Popen([program], env=dict(environment, FAKETIME="@" + start_time))
+    try:
+        bodies = []
+        while len(bodies) < 2:
+            if bodies and bodies[0] != EXPECTED[0]:
+                return False
+            if tervalo.poll() is not None:
+                sys.exit("the program ended with status %d" % tervalo.returncode)
+            if time.monotonic() > started + TIMEOUT:
+                sys.exit("no alert after midnight; notifications: %r" % bodies)
+            time.sleep(0.1)
+            bodies = notified_bodies(bus)
+        waited = time.monotonic() - started
+        if bodies != EXPECTED:
+            sys.exit("notifications %r, expected %r" % (bodies, EXPECTED))
+        if waited < 2.5:
+            sys.exit("the next day's alert came %.1f s after the start, before midnight" % waited)
+        time.sleep(1)
+        if len(notified_bodies(bus)) != 2:
+            sys.exit("more than one reload for one change of day: %r" % notified_bodies(bus))
+        tervalo.send_signal(signal.SIGTERM)
+        if tervalo.wait(10) != 0:
+            sys.exit("the program ended with status %d" % tervalo.returncode)
+        print("alert %.1f s after a start at %s" % (waited, start_time))
+        return True
+    finally:
+        end(tervalo)
 
 
 def main(program):
@@ -79,35 +115,19 @@ def main(program):
         # clock; only the date and time are faked. A sanitizer build accepts the library before
         # its own.
         environment.update(QT_QPA_PLATFORM="offscreen", TERVALO_TEST_LOCK_FOLDER=lock_folder,
-                           LD_PRELOAD=faketime_library(), FAKETIME="@" + START_TIME,
-                           FAKETIME_DONT_FAKE_MONOTONIC="1",
+                           LD_PRELOAD=faketime_library(), FAKETIME_DONT_FAKE_MONOTONIC="1",
                            ASAN_OPTIONS="verify_asan_link_order=0")
         environment.pop("DISPLAY", None)
         environment.pop("WAYLAND_DISPLAY", None)
-        started = time.monotonic()
-        tervalo = subprocess.Popen([os.path.join(folder, "tervalo")], env=environment)
-        processes.append(tervalo)
-        while len(notified_bodies(bus)) < 2:
-            if tervalo.poll() is not None:
-                sys.exit("the program ended with status %d" % tervalo.returncode)
-            if time.monotonic() > deadline:
-                sys.exit("no alert after midnight; notifications: %r" % notified_bodies(bus))
-            time.sleep(0.1)
-        waited = time.monotonic() - started
-        bodies = notified_bodies(bus)
-        expected = ["We have a match today !!\n" + "Today, 36",
-                    "We have a match today !!\n" + NAME + ", 36"]
-        if bodies != expected:
-            sys.exit("notifications %r, expected %r" % (bodies, expected))
-        if waited < 2.5:
-            sys.exit("the next day's alert came %.1f s after the start, before midnight" % waited)
-        time.sleep(1)
-        if len(notified_bodies(bus)) != 2:
-            sys.exit("more than one reload for one change of day: %r" % notified_bodies(bus))
-        tervalo.send_signal(signal.SIGTERM)
-        if tervalo.wait(10) != 0:
-            sys.exit("the program ended with status %d" % tervalo.returncode)
-        print("alert %.1f s after a start at %s" % (waited, START_TIME))
+        mock = dbus.Interface(bus.get_object("org.freedesktop.Notifications",
+                                             "/org/freedesktop/Notifications"),
+                              "org.freedesktop.DBus.Mock")
+        for start_time in START_TIMES:
+            mock.ClearCalls()
+            if run_until_midnight(os.path.join(folder, "tervalo"), environment, bus, start_time):
+                return
+            print("the program's start-up load came after midnight; again from an earlier time")
+        sys.exit("the program never loaded before midnight")
     finally:
         for process in reversed(processes):
             end(process)

@@ -8,6 +8,7 @@
 #include <QDBusVariant>
 #include <QtTest>
 #include <memory>
+#include <tuple>
 
 #include "platform/desktop/DBusNotifications.h"
 #include "support/PrivateSessionBus.h"
@@ -43,12 +44,20 @@ QVariantMap hintsOf(const QVariant& argument) {
     return hints;
 }
 
-int imageWidth(const QVariant& hint) {
+// Width, height and the number of bytes of the picture hint.
+std::tuple<int, int, qsizetype> imageSize(const QVariant& hint) {
     const QDBusArgument image = hint.value<QDBusArgument>();
     int width = 0;
+    int height = 0;
+    int stride = 0;
+    bool alpha = false;
+    int bitsPerSample = 0;
+    int channels = 0;
+    QByteArray bytes;
     image.beginStructure();
-    image >> width;
-    return width;
+    image >> width >> height >> stride >> alpha >> bitsPerSample >> channels >> bytes;
+    image.endStructure();
+    return {width, height, bytes.size()};
 }
 
 }  // namespace
@@ -109,7 +118,8 @@ private slots:
         QVERIFY(arguments[5].toStringList().isEmpty());
         const QVariantMap hints = hintsOf(arguments[6]);
         QCOMPARE(hints.value("desktop-entry").toString(), QStringLiteral("tervalo"));
-        QCOMPARE(imageWidth(hints.value("image-data")), 64);
+        QCOMPARE(imageSize(hints.value("image-data")),
+                 std::make_tuple(64, 64, qsizetype{64 * 64 * 4}));
         QCOMPARE(arguments[7].toInt(), 0);
     }
 };

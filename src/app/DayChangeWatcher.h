@@ -11,8 +11,8 @@
 class Clock;
 
 // Reloads the list when the day it was loaded on is over: at local midnight, and after a resume
-// from suspend or a change of the clock or the time zone, which the regular look at the date
-// notices. One reload answers one change of day, however many looks see it.
+// from suspend or a change of the clock, which the regular look at the date notices. One reload
+// answers one change of day, however many looks see it.
 class DayChangeWatcher : public QObject {
     Q_OBJECT
 public:

@@ -21,6 +21,7 @@
 #include "views/dialogs/DateMaskEdit.h"
 #include "views/dialogs/TFormAddItem.h"
 #include "views/dialogs/TFormOptions.h"
+#include "views/main/ReminderGrid.h"
 #include "views/main/TForm1.h"
 
 namespace {
@@ -93,9 +94,10 @@ private slots:
         QCOMPARE(user.boxTexts, QStringList{"We have a match today !!\n\nToday"});
     }
 
-    // With no notification area, minimising leaves the window where the desktop can give it
-    // back, and stay-on-top and the window's place are stored although Wayland applies neither.
-    void addingAReminderAndTheOptionsWorkWithoutATray() {
+    // Adding, editing and deleting through the real dialogs and boxes. With no notification area,
+    // minimising leaves the window where the desktop can give it back, and stay-on-top and the
+    // window's place are stored although Wayland applies neither, with no error box.
+    void remindersAndOptionsWorkWithoutATray() {
         ProgramFolder folder;
         RealDesktop desktop;
         User user;
@@ -118,6 +120,21 @@ private slots:
         QCOMPARE(Form1->table().cell(ReminderTable::Name, 1), std::string("Wanda"));
         QVERIFY(readWholeFile(folder.file("Tervalo.DAT")).find("Wanda") != std::string::npos);
 
+        Form1->StringGrid1->setCurrentTableRow(1);
+        Form1->StringGrid1MouseDown(Qt::LeftButton, 0, 1);
+        user.parts.push_back([](QDialog& shown) {
+            auto& dialog = static_cast<TFormAddItem&>(shown);
+            dialog.Edit1->setText(QStringLiteral("Wendy"));
+            QTest::mouseClick(dialog.Button_ok, Qt::LeftButton);
+        });
+        Form1->SpeedButton6->click();
+        QCOMPARE(Form1->table().cell(ReminderTable::Name, 1), std::string("Wendy"));
+        QVERIFY(readWholeFile(folder.file("Tervalo.DAT")).find("Wendy") != std::string::npos);
+        // The question box is answered with its first button, "Yes".
+        Form1->SpeedButton5->click();
+        QCOMPARE(user.boxTexts, QStringList{"Sure to delete this Tervalo?"});
+        QCOMPARE(readWholeFile(folder.file("Tervalo.DAT")), std::string());
+
         user.parts.push_back([](QDialog& options) {
             QTest::mouseClick(FormOptions->CheckBox1, Qt::LeftButton);
             options.accept();
@@ -133,7 +150,7 @@ private slots:
         const std::string settings = readWholeFile(folder.file("Tervalo.INI"));
         QVERIFY(settings.find("WindowPositLeft=500") != std::string::npos);
         QVERIFY(settings.find("WindowPositTop=300") != std::string::npos);
-        QCOMPARE(user.boxTexts, QStringList());
+        QCOMPARE(user.boxTexts, QStringList{"Sure to delete this Tervalo?"});
     }
 
     void theProgramRunsAsAWaylandClient() {

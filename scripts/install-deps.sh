@@ -8,6 +8,7 @@ packages="build-essential cmake pkg-config qt6-base-dev libgl-dev libcanberra-de
   xvfb xauth trayer xdotool openbox
   qt6-l10n-tools qt6-translations-l10n at-spi2-core python3-pyatspi dbus-daemon
   g++-mingw-w64-x86-64-posix wine wine64 qt6-base-dev-tools ninja-build zip
+  dbus python3-dbus python3-gi python3-dbusmock libfaketime faketime qt6-wayland weston
   $*"
 missing=""
 for package in $packages; do

@@ -19,6 +19,7 @@
 #include "platform/desktop/DesktopServices.h"
 #include "platform/desktop/HandlerBoundary.h"
 #include "platform/desktop/SystemMetrics.h"
+#include "platform/desktop/WindowPositions.h"
 #include "settings/OptionSwitches.h"
 #include "settings/PinnedDateFormat.h"
 #include "settings/SettingKeys.h"
@@ -215,13 +216,15 @@ bool TForm1::FormClose() {
     return true;
 }
 
-// A check-and-exit run stores where the window was before it was moved out of sight.
+// A check-and-exit run stores where the window was before it was moved out of sight. Where the
+// window system keeps the position to itself, the stored one stays for a later session that
+// can use it.
 void TForm1::StoreWindowGeometry() {
     using namespace settings;
     if (!m_settings) {
         return;
     }
-    if (m_settings->ReadBool(Preferences, WindowPosition, false)) {
+    if (m_settings->ReadBool(Preferences, WindowPosition, false) && windowPositionsKnown()) {
         const QPoint position = m_positionBeforeHiding.value_or(pos());
         m_settings->WriteInteger(Preferences, WindowPositLeft, position.x());
         m_settings->WriteInteger(Preferences, WindowPositTop, position.y());

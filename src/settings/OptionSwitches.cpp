@@ -29,6 +29,10 @@ StoredSwitch storedSwitch(OptionSwitch option) {
             return {AlertDate, true, nullptr, nullptr};
         case OptionSwitch::CheckAndExit:
             return {CheckAndExit, false, nullptr, nullptr};
+        case OptionSwitch::DayChangeReload:
+            return {ReloadOnDayChange, true, nullptr, nullptr};
+        case OptionSwitch::DesktopNotifications:
+            return {DesktopNotifications, false, nullptr, nullptr};
         case OptionSwitch::ShowMainMenu:
             break;
     }

@@ -13,6 +13,8 @@ enum class OptionSwitch {
     AlertDate,
     CheckAndExit,
     ShowMainMenu,
+    DayChangeReload,
+    DesktopNotifications,
 };
 
 // Whether the stored setting is on, with the setting's default when it is missing. A stored

@@ -31,6 +31,10 @@ inline constexpr const char* AlertDaysAhead = "AlertDaysAhead";
 inline constexpr int MaximumDaysAhead = 60;
 // The short date format the reminder file's dates are written in.
 inline constexpr const char* DateFormat = "DateFormat";
+// Whether a running program loads the list again when the day changes (on by default).
+inline constexpr const char* ReloadOnDayChange = "ReloadOnDayChange";
+// Whether alerts go to the desktop's notifications instead of message boxes (off by default).
+inline constexpr const char* DesktopNotifications = "DesktopNotifications";
 inline constexpr const char* Cats = "Cats";
 
 inline constexpr const char* StayOnTop = "fsStayOnTop";

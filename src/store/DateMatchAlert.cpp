@@ -14,3 +14,12 @@ bool isSameDayAndMonth(const CalendarDate& date, const CalendarDate& today) {
 std::string alertMessage(const std::string& alarmText, const std::string& name) {
     return alarmText + "\r\r" + name;
 }
+
+std::string alertNotificationBody(const std::string& alarmText, const std::string& name,
+                                  std::optional<int> age) {
+    std::string body = alarmText + '\n' + name;
+    if (age) {
+        body += ", " + std::to_string(*age);
+    }
+    return body;
+}

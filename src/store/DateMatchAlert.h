@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/CalendarDate.h"
@@ -11,3 +12,8 @@ bool isSameDayAndMonth(const CalendarDate& date, const CalendarDate& today);
 
 // The alert message: the alarm text, two carriage returns, the name.
 std::string alertMessage(const std::string& alarmText, const std::string& name);
+
+// The alert as a desktop notification's body: the alarm text, a line feed, the name and, where
+// the stored year allows, the age the day completes ("Anna Smith, 57").
+std::string alertNotificationBody(const std::string& alarmText, const std::string& name,
+                                  std::optional<int> age);

@@ -43,7 +43,12 @@ INSTANTIATE_TEST_SUITE_P(
                     StoredCase{OptionSwitch::CheckAndExit, "CheckAndExit=7", true},
                     StoredCase{OptionSwitch::ShowMainMenu, "ShowMainMenu=x", false},
                     StoredCase{OptionSwitch::WindowPosition, "WindowPosition=1", true},
-                    StoredCase{OptionSwitch::WindowSize, "WindowSize=0", false}));
+                    StoredCase{OptionSwitch::WindowSize, "WindowSize=0", false},
+                    StoredCase{OptionSwitch::DayChangeReload, "", true},
+                    StoredCase{OptionSwitch::DayChangeReload, "ReloadOnDayChange=0", false},
+                    StoredCase{OptionSwitch::DesktopNotifications, "", false},
+                    StoredCase{OptionSwitch::DesktopNotifications, "DesktopNotifications=1",
+                               true}));
 
 struct WrittenCase {
     OptionSwitch option;
@@ -76,6 +81,9 @@ INSTANTIATE_TEST_SUITE_P(
                     WrittenCase{OptionSwitch::CheckAndExit, true, "CheckAndExit=1"},
                     WrittenCase{OptionSwitch::ShowMainMenu, false, "ShowMainMenu=0"},
                     WrittenCase{OptionSwitch::WindowPosition, true, "WindowPosition=1"},
-                    WrittenCase{OptionSwitch::WindowSize, true, "WindowSize=1"}));
+                    WrittenCase{OptionSwitch::WindowSize, true, "WindowSize=1"},
+                    WrittenCase{OptionSwitch::DayChangeReload, false, "ReloadOnDayChange=0"},
+                    WrittenCase{OptionSwitch::DesktopNotifications, true,
+                                "DesktopNotifications=1"}));
 
 }  // namespace

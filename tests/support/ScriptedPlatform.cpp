@@ -30,7 +30,7 @@ int ScriptedModalRunner::run(QDialog& dialog) {
     return step(dialog);
 }
 
-void ScriptedTray::addIcon(const QIcon& shownIcon, const QString& shownTip,
+void ScriptedTray::addIcon(const QIcon& shownIcon, const QString& shownTip, QMenu&,
                            std::function<void(TrayClick)> onClick) {
     icon = shownIcon;
     tip = shownTip;
@@ -77,6 +77,6 @@ void RecordingClipboard::setText(const std::string& newText) {
 }
 
 ScriptedPlatform::ScriptedPlatform() {
-    installDesktopServices({&messages, &sound, &modal, &tray, &clipboard, &links});
+    installDesktopServices({&messages, &sound, &modal, &tray, &clipboard, &links, &notifications});
     installClock(&clock);
 }

@@ -10,6 +10,7 @@
 #include "platform/Clock.h"
 #include "platform/LinkOpener.h"
 #include "platform/MessageBoxes.h"
+#include "platform/desktop/DesktopNotifications.h"
 #include "platform/desktop/ModalRunner.h"
 #include "platform/desktop/SystemTray.h"
 
@@ -47,7 +48,7 @@ public:
 class ScriptedTray : public SystemTray {
 public:
     bool isAvailable() const override { return available; }
-    void addIcon(const QIcon& icon, const QString& tip,
+    void addIcon(const QIcon& icon, const QString& tip, QMenu& menu,
                  std::function<void(TrayClick)> onClick) override;
     void deleteIcon() override;
     void popUpAtPointer(QMenu& menu) override;
@@ -93,6 +94,19 @@ public:
     bool refusing = false;
 };
 
+// A notification service that records what it shows; while unavailable, none answers.
+class RecordingNotifications : public DesktopNotifications {
+public:
+    bool show(const DesktopNotification& notification) override {
+        if (available) {
+            shown.push_back(notification);
+        }
+        return available;
+    }
+    std::vector<DesktopNotification> shown;
+    bool available = true;
+};
+
 class FixedClock : public Clock {
 public:
     explicit FixedClock(CalendarDate date) : m_date(date) {}
@@ -113,5 +127,6 @@ struct ScriptedPlatform {
     ScriptedTray tray;
     RecordingClipboard clipboard;
     RecordingLinks links;
+    RecordingNotifications notifications;
     FixedClock clock{{2026, 12, 16}};
 };

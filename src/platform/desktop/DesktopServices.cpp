@@ -6,6 +6,7 @@
 #include "platform/desktop/QtClipboard.h"
 #include "platform/desktop/QtMessageBoxes.h"
 #include "platform/desktop/QtSystemTray.h"
+#include "platform/desktop/SystemNotifications.h"
 #include "platform/desktop/SystemSound.h"
 
 namespace {
@@ -51,6 +52,11 @@ LinkOpener& linkOpener() {
     return installed().links != nullptr ? *installed().links : real;
 }
 
+DesktopNotifications& desktopNotifications() {
+    return installed().notifications != nullptr ? *installed().notifications
+                                                : systemNotifications();
+}
+
 void installDesktopServices(const DesktopServices& services) {
     if (services.messages != nullptr) {
         installed().messages = services.messages;
@@ -69,5 +75,8 @@ void installDesktopServices(const DesktopServices& services) {
     }
     if (services.links != nullptr) {
         installed().links = services.links;
+    }
+    if (services.notifications != nullptr) {
+        installed().notifications = services.notifications;
     }
 }

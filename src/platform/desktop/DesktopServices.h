@@ -4,6 +4,7 @@
 #include "platform/Clipboard.h"
 #include "platform/LinkOpener.h"
 #include "platform/MessageBoxes.h"
+#include "platform/desktop/DesktopNotifications.h"
 #include "platform/desktop/ModalRunner.h"
 #include "platform/desktop/SystemTray.h"
 
@@ -15,6 +16,7 @@ ModalRunner& modalRunner();
 SystemTray& systemTray();
 Clipboard& clipboard();
 LinkOpener& linkOpener();
+DesktopNotifications& desktopNotifications();
 
 struct DesktopServices {
     MessageBoxes* messages = nullptr;
@@ -23,6 +25,7 @@ struct DesktopServices {
     SystemTray* tray = nullptr;
     Clipboard* clipboard = nullptr;
     LinkOpener* links = nullptr;
+    DesktopNotifications* notifications = nullptr;
 };
 // Replaces the facilities that are not null; the caller keeps them alive.
 void installDesktopServices(const DesktopServices& services);

@@ -4,6 +4,8 @@
 #include <QCursor>
 #include <QMenu>
 
+#include "platform/desktop/StatusNotifierHost.h"
+
 namespace {
 
 TrayClick clickOf(QSystemTrayIcon::ActivationReason reason) {
@@ -28,11 +30,16 @@ bool QtSystemTray::isAvailable() const {
 }
 
 // Qt keeps the icon and shows it whenever a notification area comes up, also after one was
-// restarted.
-void QtSystemTray::addIcon(const QIcon& icon, const QString& tip,
+// restarted. A StatusNotifierItem host opens the menu itself on a right press, from the D-Bus
+// menu Qt exports for it; the X11 tray leaves every press to the program, which must not get a
+// second menu from Qt.
+void QtSystemTray::addIcon(const QIcon& icon, const QString& tip, QMenu& menu,
                            std::function<void(TrayClick)> onClick) {
     m_icon = new QSystemTrayIcon(icon, QCoreApplication::instance());
     m_icon->setToolTip(tip);
+    if (statusNotifierHostPresent()) {
+        m_icon->setContextMenu(&menu);
+    }
     QObject::connect(m_icon, &QSystemTrayIcon::activated,
                      [onClick = std::move(onClick)](QSystemTrayIcon::ActivationReason reason) {
                          onClick(clickOf(reason));

@@ -9,7 +9,7 @@
 class QtSystemTray : public SystemTray {
 public:
     bool isAvailable() const override;
-    void addIcon(const QIcon& icon, const QString& tip,
+    void addIcon(const QIcon& icon, const QString& tip, QMenu& menu,
                  std::function<void(TrayClick)> onClick) override;
     void deleteIcon() override;
     void popUpAtPointer(QMenu& menu) override;

@@ -17,8 +17,9 @@ public:
     // Whether the desktop has a notification area now.
     virtual bool isAvailable() const = 0;
     // Puts the icon with its tip there, now or as soon as a notification area appears; every
-    // click on it goes to onClick.
-    virtual void addIcon(const QIcon& icon, const QString& tip,
+    // click on it goes to onClick. A notification area that shows an icon's menu itself (a
+    // StatusNotifierItem host) is given the menu.
+    virtual void addIcon(const QIcon& icon, const QString& tip, QMenu& menu,
                          std::function<void(TrayClick)> onClick) = 0;
     virtual void deleteIcon() = 0;
     // Pops the menu up with its top-left corner at the pointer; its commands run when picked.

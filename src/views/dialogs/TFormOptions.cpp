@@ -88,8 +88,18 @@ void TFormOptions::buildDesign() {
     Button_pp_ok->setGeometry(132, 177, 89, 17);
     Button_pp_ok->setAutoDefault(false);
     Button_pp_ok->setDefault(false);
-    QWidget* tabOrder[] = {CheckBox1, CheckBox2, CheckBox8, CheckBox3,    SpinEdit_days, CheckBox4,
-                           CheckBox6, CheckBox7, ComboBox4, ComboBoxSort, Button_pp_ok};
+    // The day-change reload and the desktop notifications: below the designed controls, which
+    // keep their places, under a line of their own.
+    Bevel5 = new QFrame(this);
+    Bevel5->setFrameShape(QFrame::HLine);
+    Bevel5->setFrameShadow(QFrame::Sunken);
+    Bevel5->setGeometry(2, 200, 233, 3);
+    CheckBox9 = checkBox(QStringLiteral("Check again when the day changes"), {10, 207, 190, 14});
+    CheckBox10 =
+        checkBox(QStringLiteral("Show alerts as desktop notifications"), {10, 223, 205, 14});
+    QWidget* tabOrder[] = {CheckBox1, CheckBox2,  CheckBox8,   CheckBox3, SpinEdit_days,
+                           CheckBox4, CheckBox6,  CheckBox7,   ComboBox4, ComboBoxSort,
+                           CheckBox9, CheckBox10, Button_pp_ok};
     for (std::size_t index = 1; index < std::size(tabOrder); ++index) {
         setTabOrder(tabOrder[index - 1], tabOrder[index]);
     }
@@ -117,7 +127,8 @@ void TFormOptions::wireHandlers() {
         {CheckBox1, &TFormOptions::CheckBox1Click}, {CheckBox2, &TFormOptions::CheckBox2Click},
         {CheckBox3, &TFormOptions::CheckBox3Click}, {CheckBox4, &TFormOptions::CheckBox4Click},
         {CheckBox5, &TFormOptions::CheckBox5Click}, {CheckBox6, &TFormOptions::CheckBox6Click},
-        {CheckBox7, &TFormOptions::CheckBox7Click}, {CheckBox8, &TFormOptions::CheckBox8Click}};
+        {CheckBox7, &TFormOptions::CheckBox7Click}, {CheckBox8, &TFormOptions::CheckBox8Click},
+        {CheckBox9, &TFormOptions::CheckBox9Click}, {CheckBox10, &TFormOptions::CheckBox10Click}};
     for (const auto& [box, handler] : boxes) {
         connect(box, &QCheckBox::toggled, this, guarded([this, handler] { (this->*handler)(); }));
     }
@@ -146,8 +157,13 @@ void TFormOptions::FormCreate() {
     CheckBox5->setChecked(readSwitch(settings, OptionSwitch::CheckAndExit));
     CheckBox8->setChecked(readSwitch(settings, OptionSwitch::ShowMainMenu));
     {
-        // Showing the stored value is no change to store.
-        const QSignalBlocker quiet(SpinEdit_days);
+        // Showing the stored values is no change to store: the settings file gains no key the
+        // user did not set.
+        const QSignalBlocker quietDays(SpinEdit_days);
+        const QSignalBlocker quietDayChange(CheckBox9);
+        const QSignalBlocker quietNotifications(CheckBox10);
+        CheckBox9->setChecked(readSwitch(settings, OptionSwitch::DayChangeReload));
+        CheckBox10->setChecked(readSwitch(settings, OptionSwitch::DesktopNotifications));
         SpinEdit_days->setValue(
             settings.ReadInteger(settings::Preferences, settings::AlertDaysAhead, 0));
     }
@@ -156,7 +172,7 @@ void TFormOptions::FormCreate() {
         ComboBox4->addItem(QString::fromStdString(name));
     }
     setFixedSize(Button_pp_ok->x() + Button_pp_ok->width() + 14,
-                 Button_pp_ok->y() + Button_pp_ok->height() + 10);
+                 CheckBox10->y() + CheckBox10->height() + 10);
 }
 
 void TFormOptions::PrepareForShowing(int sortPreference) {
@@ -229,6 +245,14 @@ void TFormOptions::CheckBox6Click() {
 
 void TFormOptions::CheckBox7Click() {
     store(OptionSwitch::WindowSize, CheckBox7);
+}
+
+void TFormOptions::CheckBox9Click() {
+    store(OptionSwitch::DayChangeReload, CheckBox9);
+}
+
+void TFormOptions::CheckBox10Click() {
+    store(OptionSwitch::DesktopNotifications, CheckBox10);
 }
 
 void TFormOptions::SpeedButton_wavClick(QObject* sender) {

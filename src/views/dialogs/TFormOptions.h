@@ -34,6 +34,8 @@ public:
     void CheckBox6Click();
     void CheckBox7Click();
     void CheckBox8Click();
+    void CheckBox9Click();
+    void CheckBox10Click();
     // The one handler of "wav", "text" and the buttons that add a category.
     void SpeedButton_wavClick(QObject* sender);
     void SpeedButton_cat_delClick();
@@ -62,6 +64,10 @@ public:
     QPushButton* Button_pp_ok = nullptr;
     QSpinBox* SpinEdit_days = nullptr;
     QLabel* Label_days = nullptr;
+    QFrame* Bevel5 = nullptr;
+    // "Check again when the day changes" and "Show alerts as desktop notifications".
+    QCheckBox* CheckBox9 = nullptr;
+    QCheckBox* CheckBox10 = nullptr;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -4,11 +4,11 @@
 
 #include "platform/Clock.h"
 #include "platform/ShortDateFormat.h"
-#include "platform/desktop/DesktopServices.h"
 #include "settings/SettingKeys.h"
 #include "settings/SettingsFile.h"
 #include "store/UpcomingDates.h"
 #include "store/UpcomingText.h"
+#include "views/main/AlertPresentation.h"
 
 void showDaysAheadNotice(const ReminderTable& table, const SettingsFile& settings) {
     const int days =
@@ -22,9 +22,9 @@ void showDaysAheadNotice(const ReminderTable& table, const SettingsFile& setting
         return;
     }
     const ShortDateFormat& format = shortDateFormat();
-    messageBoxes().show(
-        {MessageKind::Information,
-         noticeMessage(upcoming, days, dayMonthPattern(format.format), format.separator),
-         {MessageButton::Ok},
-         {}});
+    const std::string message =
+        noticeMessage(upcoming, days, dayMonthPattern(format.format), format.separator);
+    std::string notificationBody = message;
+    std::replace(notificationBody.begin(), notificationBody.end(), '\r', '\n');
+    presentAlert(&settings, message, notificationBody);
 }

@@ -3,7 +3,7 @@
 class ReminderTable;
 class SettingsFile;
 
-// After a load's alerts for today: one message box naming the shown reminders of the next
-// "AlertDaysAhead" days (tomorrow on), soonest first. Nothing when the setting is 0 or no date
-// falls in those days.
+// After a load's alerts for today: one message box (or desktop notification) naming the shown
+// reminders of the next "AlertDaysAhead" days (tomorrow on), soonest first. Nothing when the
+// setting is 0 or no date falls in those days.
 void showDaysAheadNotice(const ReminderTable& table, const SettingsFile& settings);

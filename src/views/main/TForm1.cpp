@@ -8,13 +8,16 @@
 #include <QMenuBar>
 #include <QToolButton>
 
+#include "app/DayChangeWatcher.h"
 #include "app/TrayIcon.h"
 #include "app/WindowVisibility.h"
+#include "platform/Clock.h"
 #include "platform/desktop/DesignFont.h"
 #include "platform/desktop/DesktopServices.h"
 #include "platform/desktop/ElidingComboBox.h"
 #include "platform/desktop/HandlerBoundary.h"
 #include "platform/desktop/ProgramIcon.h"
+#include "settings/OptionSwitches.h"
 #include "views/main/ContactsAndCalendar.h"
 #include "views/main/ReminderGrid.h"
 #include "views/main/ToolbarGlyphs.h"
@@ -52,6 +55,14 @@ TForm1::TForm1(const QStringList& arguments) {
     wireCommands();
     m_visibility = std::make_unique<WindowVisibility>(*this, *Show1, systemTray());
     m_trayIcon = std::make_unique<TrayIcon>(*this, *PopupMenu_tray, systemTray());
+    // A new day reloads as a change of the filter does, so that the day's reminders alert.
+    m_dayChange = std::make_unique<DayChangeWatcher>(
+        currentClock(),
+        DayChangeWatcher::Hooks{[this] {
+                                    return !m_shutDown && m_settings &&
+                                           readSwitch(*m_settings, OptionSwitch::DayChangeReload);
+                                },
+                                [this] { runGuarded([this] { ComboBox1Change(); }); }});
     FormCreate(arguments);
 }
 

@@ -15,6 +15,7 @@
 #include "views/main/logic/KeyboardMap.h"
 #include "views/main/logic/WindowLayout.h"
 
+class DayChangeWatcher;
 class QAction;
 class QComboBox;
 class QFrame;
@@ -102,6 +103,8 @@ public:
     // Category management over this window's settings, table and reminder file and the three
     // category lists.
     CategoryManager categoryManager();
+    // Reloads the list when the day changes while the program runs.
+    DayChangeWatcher& dayChangeWatcher() { return *m_dayChange; }
 
     // The window's outer size as the settings store it.
     QSize outerSize() const;
@@ -205,5 +208,6 @@ private:
     std::optional<QPoint> m_positionBeforeHiding;
     std::unique_ptr<WindowVisibility> m_visibility;
     std::unique_ptr<TrayIcon> m_trayIcon;
+    std::unique_ptr<DayChangeWatcher> m_dayChange;
     ListInTextEditor m_listInTextEditor;
 };

@@ -3,13 +3,16 @@
 #include <QLineEdit>
 #include <QToolButton>
 
+#include "app/DayChangeWatcher.h"
 #include "app/Windows.h"
 #include "platform/Clock.h"
 #include "platform/DataFolder.h"
+#include "platform/DateText.h"
 #include "platform/IntegerText.h"
 #include "platform/UiText.h"
 #include "platform/desktop/DesktopServices.h"
 #include "platform/desktop/HandlerBoundary.h"
+#include "store/Anniversary.h"
 #include "store/DateInfo.h"
 #include "store/DateMatchAlert.h"
 #include "store/ReminderListErrors.h"
@@ -18,6 +21,7 @@
 #include "views/dialogs/ColourComboBox.h"
 #include "views/dialogs/DateMaskEdit.h"
 #include "views/dialogs/TFormAddItem.h"
+#include "views/main/AlertPresentation.h"
 #include "views/main/ComboBoxItems.h"
 #include "views/main/ContactsAndCalendar.h"
 #include "views/main/DaysAheadNotice.h"
@@ -52,6 +56,7 @@ private:
 }  // namespace
 
 void TForm1::LoadReminders(const std::string& filter) {
+    m_dayChange->loaded();
     DataDir = dataDirectory();
     LoadHooks hooks;
     hooks.newDataFile = [] {
@@ -81,12 +86,14 @@ void TForm1::LoadReminders(const std::string& filter) {
 }
 
 void TForm1::CheckDateisToday(const std::string& dateText, const std::string& name) {
-    if (!isDateToday(dateText, currentClock().today())) {
+    const CalendarDate today = currentClock().today();
+    if (!isDateToday(dateText, today)) {
         return;
     }
     alertSound().play(AlarmSoundFile);
-    messageBoxes().show(
-        {MessageKind::Information, alertMessage(AlarmText, name), {MessageButton::Ok}, {}});
+    presentAlert(
+        m_settings.get(), alertMessage(AlarmText, name),
+        alertNotificationBody(AlarmText, name, yearsCompleted(strToDate(dateText), today)));
 }
 
 void TForm1::StringGrid1DblClick() {

@@ -61,7 +61,9 @@ private slots:
     void designFollowsTheButtonPlaces() {
         ProgramFolder folder;
         start(folder);
-        QCOMPARE(FormOptions->size(), QSize(235, 204));
+        // The designed 235 x 204, with two rows for the day-change and notification boxes below.
+        QCOMPARE(FormOptions->size(), QSize(235, 247));
+        QCOMPARE(FormOptions->Button_pp_ok->geometry(), QRect(132, 177, 89, 17));
         QCOMPARE(FormOptions->windowTitle(), QStringLiteral("FormOptions"));
         QCOMPARE(FormOptions->CheckBox3->text(), QStringLiteral("Auto Run [ start at log-in ]"));
         QStringList sortItems;
@@ -70,6 +72,26 @@ private slots:
         }
         QCOMPARE(sortItems, QStringList({"Day", "Month", "Year"}));
         QCOMPARE(FormOptions->ComboBox4->count(), Form1->ComboBox1->count());
+    }
+
+    void theDayChangeAndNotificationBoxesShowAndStoreTheirKeys() {
+        {
+            ProgramFolder folder;
+            start(folder);
+            QVERIFY(FormOptions->CheckBox9->isChecked());
+            QVERIFY(!FormOptions->CheckBox10->isChecked());
+            QVERIFY(!holds(folder.settingsText(), "ReloadOnDayChange"));
+            openOptions(folder, [] {
+                FormOptions->CheckBox9->click();
+                FormOptions->CheckBox10->click();
+            });
+            QVERIFY(holds(folder.settingsText(), "ReloadOnDayChange=0\r\n"));
+            QVERIFY(holds(folder.settingsText(), "DesktopNotifications=1\r\n"));
+        }
+        ProgramFolder stored;
+        start(stored, "ReloadOnDayChange=0\r\nDesktopNotifications=1\r\n");
+        QVERIFY(!FormOptions->CheckBox9->isChecked());
+        QVERIFY(FormOptions->CheckBox10->isChecked());
     }
 
     void storedOffValuesWriteNothingAtStart() {

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QObject>
+#include <QTimer>
+#include <chrono>
+#include <functional>
+#include <optional>
+
+#include "platform/CalendarDate.h"
+
+class Clock;
+
+// Reloads the list when the day it was loaded on is over: at local midnight, and after a resume
+// from suspend or a change of the clock, which the regular look at the date notices. One reload
+// answers one change of day, however many looks see it.
+class DayChangeWatcher : public QObject {
+    Q_OBJECT
+public:
+    struct Hooks {
+        // Whether the user wants the reload now (the option, read when a reload is due).
+        std::function<bool()> wanted;
+        // The reload itself; it reports its date through loaded().
+        std::function<void()> reload;
+    };
+
+    DayChangeWatcher(const Clock& clock, Hooks hooks,
+                     std::chrono::milliseconds lookInterval = DefaultLookInterval);
+
+    // A load saw today's date: no reload is due until the date changes again.
+    void loaded();
+    // Looks at the date now; reloads when the day changed since the last load. A reload waits
+    // while a modal window or a menu is open, as the user is in the middle of something.
+    void look();
+
+    // Longest time between two looks: a suspended machine's timers stop, so a resume is
+    // noticed within this much.
+    static constexpr std::chrono::milliseconds DefaultLookInterval{30'000};
+
+private:
+    void scheduleNextLook();
+
+    const Clock& m_clock;
+    Hooks m_hooks;
+    std::chrono::milliseconds m_lookInterval;
+    std::optional<CalendarDate> m_loadedOn;
+    bool m_reloading = false;
+    QTimer m_timer;
+};

@@ -1,0 +1,158 @@
+// The reload when the day changes: the watcher on a scripted clock, and the main window, whose
+// reload alerts the new day's reminders as a change of the filter does. The scripted clock says
+// 16/12/2026 at the start.
+#include <QComboBox>
+#include <QDialog>
+#include <QtTest>
+
+#include "app/DayChangeWatcher.h"
+#include "app/Windows.h"
+#include "support/ProgramFolder.h"
+#include "views/main/TForm1.h"
+
+namespace {
+
+constexpr CalendarDate Today{2026, 12, 16};
+constexpr CalendarDate Tomorrow{2026, 12, 17};
+
+// A watcher whose reload counts and reports its date as a load does.
+struct CountingWatcher {
+    explicit CountingWatcher(std::chrono::milliseconds interval = std::chrono::hours(1))
+        : watcher(clock,
+                  {[this] { return wanted; },
+                   [this] {
+                       ++reloads;
+                       if (loadsSucceed) {
+                           watcher.loaded();
+                       }
+                   }},
+                  interval) {
+        watcher.loaded();
+    }
+
+    FixedClock clock{Today};
+    bool wanted = true;
+    bool loadsSucceed = true;
+    int reloads = 0;
+    DayChangeWatcher watcher;
+};
+
+QStringList shownTexts(const ScriptedMessageBoxes& messages) {
+    QStringList texts;
+    for (const MessageRequest& request : messages.shown) {
+        texts << QString::fromStdString(request.text);
+    }
+    return texts;
+}
+
+void start(ProgramFolder& folder, const std::string& settings = "") {
+    folder.writeReminders({{"Tomorrow at home", "17/12/1990|00|Personal"},
+                           {"Tomorrow at work", "17/12/1980|00|Work"},
+                           {"Today", "16/12/2000|00|All"}});
+    folder.writeSettings("[Preferences]\r\n" + settings + "[Category]\r\nCats=2\r\n2=Work\r\n");
+    folder.start();
+}
+
+}  // namespace
+
+class DayChangeTest : public QObject {
+    Q_OBJECT
+private slots:
+    void oneReloadForEachChangeOfDay() {
+        CountingWatcher counting;
+        counting.watcher.look();
+        QCOMPARE(counting.reloads, 0);
+        counting.clock.set(Tomorrow);
+        counting.watcher.look();
+        counting.watcher.look();
+        QCOMPARE(counting.reloads, 1);
+        // A clock put back a day is a change of day too.
+        counting.clock.set(Today);
+        counting.watcher.look();
+        QCOMPARE(counting.reloads, 2);
+    }
+
+    void aReloadThatFailsIsNotRepeated() {
+        CountingWatcher counting;
+        counting.loadsSucceed = false;
+        counting.clock.set(Tomorrow);
+        counting.watcher.look();
+        counting.watcher.look();
+        QCOMPARE(counting.reloads, 1);
+    }
+
+    void theOptionOffMeansNoReload() {
+        CountingWatcher counting;
+        counting.wanted = false;
+        counting.clock.set(Tomorrow);
+        counting.watcher.look();
+        QCOMPARE(counting.reloads, 0);
+        // Switched on later the same day, the stale list is reloaded at the next look.
+        counting.wanted = true;
+        counting.watcher.look();
+        QCOMPARE(counting.reloads, 1);
+    }
+
+    void aReloadWaitsWhileAModalWindowIsOpen() {
+        CountingWatcher counting;
+        counting.clock.set(Tomorrow);
+        QDialog dialog;
+        dialog.open();
+        QTRY_VERIFY(QApplication::activeModalWidget() == &dialog);
+        counting.watcher.look();
+        QCOMPARE(counting.reloads, 0);
+        dialog.close();
+        counting.watcher.look();
+        QCOMPARE(counting.reloads, 1);
+    }
+
+    void theWatcherLooksByItself() {
+        CountingWatcher counting(std::chrono::milliseconds(20));
+        counting.clock.set(Tomorrow);
+        QTRY_COMPARE_WITH_TIMEOUT(counting.reloads, 1, 5000);
+        QTest::qWait(100);
+        QCOMPARE(counting.reloads, 1);
+    }
+
+    void theNewDaysRemindersAlertWithTheCurrentFilter() {
+        ProgramFolder folder;
+        start(folder);
+        Form1->ComboBox1->setCurrentIndex(Form1->ComboBox1->findText("Personal"));
+        Form1->ComboBox1Change();
+        folder.platform.messages.shown.clear();
+        folder.platform.sound.played.clear();
+        folder.platform.clock.set(Tomorrow);
+        Form1->dayChangeWatcher().look();
+        Form1->dayChangeWatcher().look();
+        QCOMPARE(shownTexts(folder.platform.messages),
+                 QStringList{"We have a match today !!\r\rTomorrow at home"});
+        QCOMPARE(folder.platform.sound.played.size(), std::size_t{1});
+        QCOMPARE(Form1->ComboBox1->currentText(), QStringLiteral("Personal"));
+    }
+
+    // A load after midnight for another reason leaves nothing for the watcher to do.
+    void aFilterChangeAfterMidnightCountsAsTheReload() {
+        ProgramFolder folder;
+        start(folder);
+        folder.platform.messages.shown.clear();
+        folder.platform.clock.set(Tomorrow);
+        Form1->ComboBox1Change();
+        Form1->dayChangeWatcher().look();
+        QCOMPARE(shownTexts(folder.platform.messages),
+                 (QStringList{"We have a match today !!\r\rTomorrow at home",
+                              "We have a match today !!\r\rTomorrow at work"}));
+    }
+
+    void theOptionOffKeepsTheListOfTheStartDay() {
+        ProgramFolder folder;
+        start(folder, "ReloadOnDayChange=0\r\n");
+        QCOMPARE(shownTexts(folder.platform.messages),
+                 QStringList{"We have a match today !!\r\rToday"});
+        folder.platform.clock.set(Tomorrow);
+        Form1->dayChangeWatcher().look();
+        QCOMPARE(folder.platform.messages.shown.size(), std::size_t{1});
+    }
+};
+
+QTEST_MAIN(DayChangeTest)
+#include "DayChange_qtest.moc"

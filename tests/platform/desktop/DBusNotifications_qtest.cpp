@@ -1,0 +1,128 @@
+// Notifications on a private session bus: with no service the call says so, and against a
+// mock notification service each call carries the summary, the body (escaped where the service
+// reads markup), the icon, the hints and no expiry.
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusVariant>
+#include <QtTest>
+#include <memory>
+#include <tuple>
+
+#include "platform/desktop/posix/DBusNotifications.h"
+#include "support/PrivateSessionBus.h"
+
+namespace {
+
+constexpr const char* Service = "org.freedesktop.Notifications";
+constexpr const char* Path = "/org/freedesktop/Notifications";
+
+// The mock's record of the calls it took: method name and arguments of each.
+QList<std::pair<QString, QVariantList>> callsTaken() {
+    const QDBusMessage reply = QDBusConnection::sessionBus().call(QDBusMessage::createMethodCall(
+        Service, Path, QStringLiteral("org.freedesktop.DBus.Mock"), QStringLiteral("GetCalls")));
+    QList<std::pair<QString, QVariantList>> calls;
+    const QDBusArgument list = reply.arguments().value(0).value<QDBusArgument>();
+    list.beginArray();
+    while (!list.atEnd()) {
+        qulonglong time = 0;
+        QString method;
+        QVariantList arguments;
+        list.beginStructure();
+        list >> time >> method >> arguments;
+        list.endStructure();
+        calls.push_back({method, arguments});
+    }
+    list.endArray();
+    return calls;
+}
+
+QVariantMap hintsOf(const QVariant& argument) {
+    QVariantMap hints;
+    argument.value<QDBusArgument>() >> hints;
+    return hints;
+}
+
+// Width, height and the number of bytes of the picture hint.
+std::tuple<int, int, qsizetype> imageSize(const QVariant& hint) {
+    const QDBusArgument image = hint.value<QDBusArgument>();
+    int width = 0;
+    int height = 0;
+    int stride = 0;
+    bool alpha = false;
+    int bitsPerSample = 0;
+    int channels = 0;
+    QByteArray bytes;
+    image.beginStructure();
+    image >> width >> height >> stride >> alpha >> bitsPerSample >> channels >> bytes;
+    image.endStructure();
+    return {width, height, bytes.size()};
+}
+
+}  // namespace
+
+class DBusNotificationsTest : public QObject {
+    Q_OBJECT
+private:
+    std::unique_ptr<PrivateSessionBus> m_bus;
+    QProcess m_mock;
+
+    void startMock(const QString& capabilities) {
+        // The mock logs every call, the picture's bytes included, and would stall on a full pipe.
+        m_mock.setStandardOutputFile(QProcess::nullDevice());
+        m_mock.start(
+            QStringLiteral("/usr/bin/python3"),
+            {QStringLiteral("-m"), QStringLiteral("dbusmock"), QStringLiteral("--template"),
+             QStringLiteral("notification_daemon"), QStringLiteral("--parameters"),
+             QStringLiteral("{\"capabilities\": \"%1\"}").arg(capabilities)});
+        QTRY_VERIFY_WITH_TIMEOUT(
+            QDBusConnection::sessionBus().interface()->isServiceRegistered(Service), 15000);
+    }
+
+private slots:
+    void initTestCase() { m_bus = std::make_unique<PrivateSessionBus>(); }
+    void cleanup() {
+        endProcess(m_mock);
+        QTRY_VERIFY(!QDBusConnection::sessionBus().interface()->isServiceRegistered(Service));
+    }
+    void cleanupTestCase() { m_bus.reset(); }
+
+    void withoutAServiceNothingIsShown() {
+        QVERIFY(!DBusNotifications().show({"Tervalo", "Today:\nAnna"}));
+    }
+
+    void theServiceTakesTheNotification_data() {
+        QTest::addColumn<QString>("capabilities");
+        QTest::addColumn<QString>("body");
+        QTest::newRow("plain text") << "body"
+                                    << "Today:\nAnn & <Bo>, 57";
+        QTest::newRow("markup") << "body body-markup"
+                                << "Today:\nAnn &amp; &lt;Bo&gt;, 57";
+    }
+    void theServiceTakesTheNotification() {
+        QFETCH(QString, capabilities);
+        QFETCH(QString, body);
+        startMock(capabilities);
+        QVERIFY(DBusNotifications().show({"Tervalo", "Today:\nAnn & <Bo>, 57"}));
+        QList<std::pair<QString, QVariantList>> calls = callsTaken();
+        calls.removeIf([](const auto& call) { return call.first != QLatin1String("Notify"); });
+        QCOMPARE(calls.size(), 1);
+        const QVariantList& arguments = calls.front().second;
+        QCOMPARE(arguments.size(), 8);
+        QCOMPARE(arguments[0].toString(), QStringLiteral("Tervalo"));
+        QCOMPARE(arguments[1].toUInt(), 0U);
+        QCOMPARE(arguments[2].toString(), QStringLiteral("tervalo"));
+        QCOMPARE(arguments[3].toString(), QStringLiteral("Tervalo"));
+        QCOMPARE(arguments[4].toString(), body);
+        QVERIFY(arguments[5].toStringList().isEmpty());
+        const QVariantMap hints = hintsOf(arguments[6]);
+        QCOMPARE(hints.value("desktop-entry").toString(), QStringLiteral("tervalo"));
+        QCOMPARE(imageSize(hints.value("image-data")),
+                 std::make_tuple(64, 64, qsizetype{64 * 64 * 4}));
+        QCOMPARE(arguments[7].toInt(), 0);
+    }
+};
+
+QTEST_MAIN(DBusNotificationsTest)
+#include "DBusNotifications_qtest.moc"

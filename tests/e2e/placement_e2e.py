@@ -12,11 +12,13 @@ Usage: placement_e2e.py PROGRAM PROJECT_VERSION ARTEFACT_FOLDER
 """
 
 import sys
+import time
 
 import desktop_e2e as e2e
 
 OFFSET_FROM_MAIN_WINDOW = (50, 110)
 MOVED_MAIN_WINDOW = (200, 180)
+PERSON_DELAY_SECONDS = 0.5
 
 
 def shape_of(app, window):
@@ -44,6 +46,9 @@ def dialog_offsets(app, _project_version):
         app.await_closed(dialog, e2e.ADD_TITLE)
         screen.xdotool("windowminimize", main)
         e2e.wait_for("the main window to go to the tray", lambda: app.main_window() is None)
+        # Iconified first, the window is taken off the screen a moment later; a person presses the
+        # tray icon after that.
+        time.sleep(PERSON_DELAY_SECONDS)
         e2e.choose_from_tray_menu(app, 1, "s")
 
 

@@ -17,13 +17,13 @@
 # turn, under a private X server; times are CPU seconds (user + system) of the process. A ratio
 # is the median of the ratios of the same round (paired), a figure the median of the rounds.
 #
-#   scripts/benchmark.sh [RUNS]          (11 rounds by default)
+#   scripts/benchmark.sh [RUNS]          (11 rounds by default; BENCH_BUILD=dir builds there)
 set -eu
 cd "$(dirname "$0")/.."
 runs="${1:-${RUNS:-11}}"
 sh scripts/install-deps.sh remind hyperfine xvfb xauth
 
-build=build/bench
+build="${BENCH_BUILD:-build/bench}"
 launcher=""
 if command -v ccache >/dev/null; then launcher="-DCMAKE_CXX_COMPILER_LAUNCHER=ccache"; fi
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DTERVALO_BENCHMARKS=ON $launcher >/dev/null
@@ -49,7 +49,8 @@ while [ ! -s "$work/display" ]; do
     sleep 0.05
 done
 mkdir -m 700 "$work/runtime"
-export DISPLAY=":$(cat "$work/display")" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime"
+export DISPLAY=":$(cat "$work/display")" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime" \
+    TERVALO_TEST_LOCK_FOLDER="$work/runtime"
 
 # A folder of its own per list: the program keeps its files beside itself.
 make_list() {

@@ -71,7 +71,7 @@ int runProgram(int argc, char** argv) {
     }
     QApplication application(argc, argv);
     QApplication::setApplicationName(ApplicationTitle);
-    QApplication::setWindowIcon(programIcon());
+    QApplication::setWindowIcon(programWindowIcon());
     if (locked == SingleInstanceLock::Result::Failed) {
         reportStartFailure(lock.failure());
         return 0;

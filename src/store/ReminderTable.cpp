@@ -347,6 +347,36 @@ std::optional<std::uint32_t> ReminderTable::dateKeyNumber(int column, int row) c
     }
 }
 
+bool ReminderTable::sortByNumbers(int column, const std::vector<std::uint32_t>& categoryRanks,
+                                  bool ascending) {
+    if (std::any_of(m_rows.begin(), m_rows.end(),
+                    [](const CompactRow& row) { return row.asTexts; })) {
+        return false;
+    }
+    // The packed date orders as the full key; its low bits as the month-day and the day keys.
+    const auto key = [&](const CompactRow& row) -> std::uint32_t {
+        switch (column) {
+            case FullDateKey:
+                return row.date;
+            case MonthDayKey:
+                return row.date % 512;
+            case DayKey:
+                return row.date % 32;
+            default:
+                return categoryRanks.at(row.category);
+        }
+    };
+    std::sort(m_rows.begin(), m_rows.end(), [&](const CompactRow& a, const CompactRow& b) {
+        const std::uint32_t keyA = key(a);
+        const std::uint32_t keyB = key(b);
+        if (keyA != keyB) {
+            return ascending ? keyA < keyB : keyB < keyA;
+        }
+        return a.record < b.record;
+    });
+    return true;
+}
+
 std::optional<std::uint32_t> ReminderTable::categoryIndex(int row) const {
     const CompactRow& data = dataRow(row);
     return data.asTexts ? std::nullopt : std::optional(data.category);

@@ -76,6 +76,10 @@ public:
     // The category of a data row as an index into categories(); nothing for a row kept as texts.
     std::optional<std::uint32_t> categoryIndex(int row) const;
     const std::vector<std::string>& categories() const { return m_categories; }
+    // Sorts the data rows in place by a date key column, or by the category with a rank for each
+    // of categories(), ascending or descending; rows of equal keys come in the order of their
+    // record numbers. Nothing changes, and the result is false, when a row is kept as texts.
+    bool sortByNumbers(int column, const std::vector<std::uint32_t>& categoryRanks, bool ascending);
 
 private:
     struct CompactRow {

@@ -140,12 +140,28 @@ std::vector<std::uint32_t> categoryRanks(const std::vector<std::string>& categor
     return ranks;
 }
 
+bool isDateKey(int column) {
+    return column == ReminderTable::MonthDayKey || column == ReminderTable::FullDateKey ||
+           column == ReminderTable::DayKey;
+}
+
+// The sort by a date key or the category of a table of loaded rows: no copy of the rows, no
+// list of row numbers.
+bool sortedInPlace(ReminderTable& grid, int column, bool ascending, const TextOrder& order) {
+    if (isDateKey(column) && order.ordersAsBytes(DateKeyCharacters)) {
+        return grid.sortByNumbers(column, {}, ascending);
+    }
+    if (column == ReminderTable::Category) {
+        return grid.sortByNumbers(column, categoryRanks(grid.categories(), order), ascending);
+    }
+    return false;
+}
+
 // Whole numbers by row number that order the rows as their cells do in the order, when the
 // column has them for every row: the date keys and the category.
 std::optional<std::vector<std::uint32_t>> numberKeys(const ReminderTable& grid, int column,
                                                      const TextOrder& order) {
-    const bool dateKey = column == ReminderTable::MonthDayKey ||
-                         column == ReminderTable::FullDateKey || column == ReminderTable::DayKey;
+    const bool dateKey = isDateKey(column);
     if (dateKey && !order.ordersAsBytes(DateKeyCharacters)) {
         return std::nullopt;
     }
@@ -298,5 +314,7 @@ void QuickSortRows(const SortKeys& keys, std::vector<int>& rows, int lo, int hi,
 }
 
 void SortGrid(ReminderTable& grid, int column, bool ascending, const TextOrder& order) {
-    grid.reorderDataRows(sortedRows(grid, column, ascending, order));
+    if (!sortedInPlace(grid, column, ascending, order)) {
+        grid.reorderDataRows(sortedRows(grid, column, ascending, order));
+    }
 }

@@ -231,17 +231,18 @@ TEST(SortGrid, PlainNamesSortByTheirLoweredBytes) {
     }
 }
 
-// Date keys and categories sort by numbers, also in rows whose cells were set one by one.
+// Date keys and categories sort by numbers: in place while every row is a loaded one, by row
+// numbers once a row holds texts of its own. Equal keys come in the order of their record numbers
+// in place, in the order they stood in otherwise.
 TEST(SortGrid, DateKeysAndCategoriesOfLoadedRows) {
     ReminderTable table;
     table.setRowCount(6);
-    const CalendarDate dates[] = {{1970, 3, 12}, {2000, 1, 1}, {1969, 12, 30}, {1970, 3, 2}};
-    const char* categories[] = {"work", "Family", "Work", "All"};
-    for (int row = 1; row <= 4; ++row) {
-        table.setReminder(row, {"name", "t", "18", categories[row - 1], dates[row - 1], row - 1});
+    const CalendarDate dates[] = {{1970, 3, 12}, {2000, 1, 1}, {1969, 12, 30}, {1970, 3, 2},
+                                  {1980, 3, 12}};
+    const char* categories[] = {"work", "Family", "Work", "All", "All"};
+    for (int row = 1; row <= 5; ++row) {
+        table.setReminder(row, {"name", "t", "18", categories[row - 1], dates[row - 1], 5 - row});
     }
-    table.setCell(ReminderTable::MonthDayKey, 5, "02-30");
-    table.setCell(ReminderTable::RecordNumber, 5, "4");
     const auto recordsAfter = [&](int column, bool ascending) {
         SortGrid(table, column, ascending, CaseBlindOrder());
         std::string records;
@@ -250,13 +251,21 @@ TEST(SortGrid, DateKeysAndCategoriesOfLoadedRows) {
         }
         return records;
     };
-    EXPECT_EQ(recordsAfter(ReminderTable::MonthDayKey, true), "14302");
-    EXPECT_EQ(recordsAfter(ReminderTable::MonthDayKey, false), "20341");
-    EXPECT_EQ(recordsAfter(ReminderTable::FullDateKey, true), "42301");
-    EXPECT_EQ(recordsAfter(ReminderTable::DayKey, false), "20314");
+    EXPECT_EQ(recordsAfter(ReminderTable::MonthDayKey, true), "31042");
+    EXPECT_EQ(recordsAfter(ReminderTable::MonthDayKey, false), "20413");
+    EXPECT_EQ(recordsAfter(ReminderTable::FullDateKey, true), "21403");
+    EXPECT_EQ(recordsAfter(ReminderTable::DayKey, false), "20413");
+    EXPECT_EQ(recordsAfter(ReminderTable::Category, true), "01324");
+    EXPECT_EQ(recordsAfter(ReminderTable::Category, false), "24301");
+
+    table.setRowCount(7);
+    table.setCell(ReminderTable::MonthDayKey, 6, "02-30");
+    table.setCell(ReminderTable::RecordNumber, 6, "5");
+    EXPECT_EQ(recordsAfter(ReminderTable::MonthDayKey, true), "351402");
+    EXPECT_EQ(recordsAfter(ReminderTable::FullDateKey, false), "304125");
     const std::string byCategory = recordsAfter(ReminderTable::Category, true);
-    EXPECT_EQ(byCategory.substr(0, 3), "431");
-    EXPECT_TRUE(byCategory.substr(3) == "02" || byCategory.substr(3) == "20");
+    EXPECT_EQ(byCategory.substr(0, 4), "5013");
+    EXPECT_TRUE(byCategory.substr(4) == "24" || byCategory.substr(4) == "42");
 }
 
 TEST(SortGrid, LeavesTheEmptyTableAsItIs) {

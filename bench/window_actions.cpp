@@ -1,5 +1,6 @@
-// Times what a user waits for in the main window with a large list: a click on the "Name"
-// header, a change of the category filter to "All", and a deletion. It runs as the program does,
+// Times what a user waits for in the main window with a large list: a change of the category
+// filter to "All" (with the list sorted by the month-day key, then by name), a click on the
+// "Name" header, and a deletion. It runs as the program does,
 // from a folder that holds its reminder and settings files, and prints the CPU milliseconds of
 // each action, one line per action and run: "ACTION MILLISECONDS".
 //
@@ -47,14 +48,19 @@ int main(int argc, char** argv) {
     createWindows({});
     Form1->show();
     QApplication::processEvents();
+    // The filter first with the start's sort by the month-day key, then with the names sorted.
+    const auto changeFilters = [runs](const char* name) {
+        for (int run = 0; run < runs; ++run) {
+            chooseFilter("Personal");
+            QApplication::processEvents();
+            timed(name, [] { chooseFilter("All"); });
+        }
+    };
+    changeFilters("filter-all");
     for (int run = 0; run < runs; ++run) {
         timed("header-sort-name", [] { Form1->SortAsHeaderClick(0); });
     }
-    for (int run = 0; run < runs; ++run) {
-        chooseFilter("Personal");
-        QApplication::processEvents();
-        timed("filter-all", [] { chooseFilter("All"); });
-    }
+    changeFilters("filter-all-by-name");
     for (int run = 0; run < runs; ++run) {
         timed("delete", [] { Form1->DeleteCurrentReminder(); });
     }

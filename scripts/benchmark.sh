@@ -10,7 +10,8 @@
 #   4. the empty list's check-and-exit start at most 1.15 times the bare Qt window, built here,
 #      that shows a table and quits at its first show;
 #   5. with 100 000 rows: a click on the "Name" header at most 20 ms CPU, a change of the filter to
-#      "All" at most 30 ms, and the grid sort at most 1.2 times std::sort of the same keys.
+#      "All" at most 30 ms (the list sorted by the month-day key as after the start, and sorted by
+#      name), and the grid sort at most 1.2 times std::sort of the same keys.
 # Every measured start does all of a real start's work: it loads the whole list, checks every
 # reminder for today's alert (none falls on today, so no box waits for a person), sorts the table
 # by the month-day key and shows the window before it closes. Each round runs every case once, in
@@ -146,7 +147,7 @@ for line in open(work + "/actions.out"):
     actions[name].append(float(ms))
 print("\nWindow actions with 100 000 rows (CPU ms; first run, median of all %d):"
       % len(actions["header-sort-name"]))
-for name in ("header-sort-name", "filter-all", "delete"):
+for name in ("filter-all", "header-sort-name", "filter-all-by-name", "delete"):
     print("  %-20s first %8.1f   median %8.1f" % (name, actions[name][0], med(actions[name])))
 
 sort_rows = []
@@ -177,6 +178,7 @@ empty_vs_bare = paired(lambda i: c("empty", i) / c("bare", i))
 header = med(actions["header-sort-name"])
 header_first = actions["header-sort-name"][0]
 filter_all = med(actions["filter-all"])
+filter_all_by_name = med(actions["filter-all-by-name"])
 print("\n| Goal | Measured | Limit | Result |")
 print("|---|---|---|---|")
 row("1. --upcoming=0 / remind -q, 100 000 (CPU)", "%.2f x" % up100k, "0.5 x", up100k <= 0.5)
@@ -195,7 +197,9 @@ row("4. empty check-and-exit / bare Qt window (CPU)", "%.2f x" % empty_vs_bare, 
     empty_vs_bare <= 1.15)
 row("5. header click sort by Name, 100 000 rows (CPU, median; first %.1f ms)" % header_first,
     "%.1f ms" % header, "20 ms", header <= 20)
-row("5. filter change to All, 100 000 rows (CPU, median)", "%.1f ms" % filter_all, "30 ms",
-    filter_all <= 30)
+row("5. filter change to All, 100 000 rows sorted by month (CPU, median)", "%.1f ms" % filter_all,
+    "30 ms", filter_all <= 30)
+row("5. filter change to All, 100 000 rows sorted by name (CPU, median)",
+    "%.1f ms" % filter_all_by_name, "30 ms", filter_all_by_name <= 30)
 row("5. SortGrid / std::sort, worst key and size", "%.2f x" % worst_sort, "1.2 x", worst_sort <= 1.2)
 EOF

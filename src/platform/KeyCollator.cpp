@@ -1,6 +1,6 @@
 #include "platform/KeyCollator.h"
 
-#include <algorithm>
+#include <array>
 #include <climits>
 #include <cstring>
 #include <optional>
@@ -29,6 +29,15 @@ constexpr const char* PlainCharacters = " 0123456789abcdefghijklmnopqrstuvwxyz";
 bool isPlainCharacter(char c) {
     return c == ' ' || (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
+
+// The same as a table, for the check of every name of a long list.
+const std::array<bool, 256> PlainCharacterTable = [] {
+    std::array<bool, 256> table{};
+    for (int c = 0; c < 256; ++c) {
+        table[static_cast<std::size_t>(c)] = isPlainCharacter(static_cast<char>(c));
+    }
+    return table;
+}();
 
 // Leads every key of a non-empty text, so that the empty text's key (empty) sorts first.
 constexpr char NonEmptyMark = '\x01';
@@ -212,8 +221,15 @@ bool KeyCollator::ordersAsBytes(const std::string& text) const {
 }
 
 bool KeyCollator::ordersAsLoweredBytes(std::string_view text) const {
-    return m_impl->plainCharactersOrderAsLoweredBytes &&
-           std::all_of(text.begin(), text.end(), isPlainCharacter);
+    if (!m_impl->plainCharactersOrderAsLoweredBytes) {
+        return false;
+    }
+    for (const char c : text) {
+        if (!PlainCharacterTable[static_cast<unsigned char>(c)]) {
+            return false;
+        }
+    }
+    return true;
 }
 
 bool equalIgnoringCase(const std::string& a, const std::string& b) {

@@ -224,32 +224,35 @@ int compareLowered(std::string_view a, std::string_view b) {
     return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
 }
 
-// The name sort of names that all order as their lowered bytes: numbers of their first bytes,
-// the rest compared only where those are equal.
+// The name sort of names that all order as their lowered bytes: numbers of their first bytes
+// sorted beside the row numbers, the rest of two names compared only where those are equal.
 std::optional<std::vector<int>> rowsByLoweredNames(const ReminderTable& grid, bool ascending,
                                                    const TextOrder& order) {
-    std::vector<std::uint64_t> prefixes(static_cast<std::size_t>(grid.rowCount()));
+    struct PrefixedRow {
+        std::uint64_t prefix;
+        int row;
+    };
+    std::vector<PrefixedRow> prefixed(static_cast<std::size_t>(grid.rowCount() - 1));
     for (int row = 1; row < grid.rowCount(); ++row) {
         const std::string_view name = grid.name(row);
         if (!order.ordersAsLoweredBytes(name)) {
             return std::nullopt;
         }
-        prefixes[static_cast<std::size_t>(row)] = loweredPrefix(name);
+        prefixed[static_cast<std::size_t>(row - 1)] = {loweredPrefix(name), row};
     }
-    std::vector<int> rows(prefixes.size() - 1);
-    std::iota(rows.begin(), rows.end(), 1);
-    std::sort(rows.begin(), rows.end(), [&](int a, int b) {
-        const std::uint64_t prefixA = prefixes[static_cast<std::size_t>(a)];
-        const std::uint64_t prefixB = prefixes[static_cast<std::size_t>(b)];
-        int side = prefixA == prefixB ? 0 : (prefixA < prefixB ? -1 : 1);
-        if (side == 0 && (prefixA & 0xFF) != 0) {
-            side = compareLowered(grid.name(a).substr(8), grid.name(b).substr(8));
+    std::sort(prefixed.begin(), prefixed.end(), [&](const PrefixedRow& a, const PrefixedRow& b) {
+        int side = a.prefix == b.prefix ? 0 : (a.prefix < b.prefix ? -1 : 1);
+        if (side == 0 && (a.prefix & 0xFF) != 0) {
+            side = compareLowered(grid.name(a.row).substr(8), grid.name(b.row).substr(8));
         }
         if (side != 0) {
             return ascending ? side < 0 : side > 0;
         }
-        return a < b;
+        return a.row < b.row;
     });
+    std::vector<int> rows(prefixed.size());
+    std::transform(prefixed.begin(), prefixed.end(), rows.begin(),
+                   [](const PrefixedRow& entry) { return entry.row; });
     return rows;
 }
 

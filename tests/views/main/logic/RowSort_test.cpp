@@ -237,8 +237,8 @@ TEST(SortGrid, PlainNamesSortByTheirLoweredBytes) {
 TEST(SortGrid, DateKeysAndCategoriesOfLoadedRows) {
     ReminderTable table;
     table.setRowCount(6);
-    const CalendarDate dates[] = {{1970, 3, 12}, {2000, 1, 1}, {1969, 12, 30}, {1970, 3, 2},
-                                  {1980, 3, 12}};
+    const CalendarDate dates[] = {
+        {1970, 3, 12}, {2000, 1, 1}, {1969, 12, 30}, {1970, 3, 2}, {1980, 3, 12}};
     const char* categories[] = {"work", "Family", "Work", "All", "All"};
     for (int row = 1; row <= 5; ++row) {
         table.setReminder(row, {"name", "t", "18", categories[row - 1], dates[row - 1], 5 - row});

@@ -67,11 +67,17 @@ void sortGrid(benchmark::State& state, KeyMaker makeKey, int dataRows) {
 
 void stdSort(benchmark::State& state, KeyMaker makeKey, int dataRows) {
     const ReminderTable table = makeTable(dataRows, makeKey);
+    // The texts are read out of the table once, before the timing: std::sort gets them for free.
+    std::vector<std::string> keys(static_cast<std::size_t>(dataRows) + 1);
+    for (int row = 1; row <= dataRows; ++row) {
+        keys[static_cast<std::size_t>(row)] = table.cell(KeyColumn, row);
+    }
     std::vector<int> rows(static_cast<std::size_t>(dataRows));
     for (auto _ : state) {
         std::iota(rows.begin(), rows.end(), 1);
         std::sort(rows.begin(), rows.end(), [&](int a, int b) {
-            return collator().compare(table.cell(KeyColumn, a), table.cell(KeyColumn, b)) < 0;
+            return collator().compare(keys[static_cast<std::size_t>(a)],
+                                      keys[static_cast<std::size_t>(b)]) < 0;
         });
         benchmark::DoNotOptimize(rows.data());
     }

@@ -1,25 +1,35 @@
 #!/bin/sh
-# Measures Tervalo with large reminder lists and prints a table of ratios with the goal each one
-# has to meet:
-#   - a check-and-exit start with 100 000 reminders costs at most 11 times the extra cost of
-#     10 000 over an empty list (the load grows linearly);
-#   - its extra cost over an empty list is at most 5 times what `remind -q` takes to check the
-#     same 100 000 yearly dates;
-#   - its peak memory is at most 30 MiB above the empty list's;
-#   - the grid sort takes at most 1.2 times std::sort of the same keys, for every key and size.
+# Measures Tervalo with large reminder lists, side by side with `remind -q` checking the same
+# yearly dates and with a bare Qt window, and prints a table of the goals each figure has to meet:
+#   1. `--upcoming=0` with 100 000 and 1 000 000 reminders: at most 0.5 times the CPU of
+#      `remind -q` on the same dates, and a peak memory that does not grow with the list;
+#   2. a check-and-exit start with 100 000 reminders: its CPU above the empty list's start at most
+#      1 times `remind -q`'s whole run; with 1 000 000, at most 11 times the 100 000 figure;
+#   3. at most 64 bytes of peak memory a reminder above the empty list's start, at 100 000 and at
+#      1 000 000;
+#   4. the empty list's check-and-exit start at most 1.15 times the bare Qt window, built here,
+#      that shows a table and quits at its first show;
+#   5. with 100 000 rows: a click on the "Name" header at most 20 ms CPU, a change of the filter to
+#      "All" at most 30 ms (the list sorted by the month-day key as after the start, and sorted by
+#      name), and the grid sort at most 1.2 times std::sort of the same keys.
 # Every measured start does all of a real start's work: it loads the whole list, checks every
 # reminder for today's alert (none falls on today, so no box waits for a person), sorts the table
-# by the month-day key and shows the window before it closes. The starts run side by side, one of
-# each in turn, under a private X server; times are CPU seconds (user + system), medians of RUNS.
+# by the month-day key and shows the window before it closes. Each round runs every case once, in
+# turn, under a private X server; times are CPU seconds (user + system) of the process. A ratio
+# is the median of the ratios of the same round (paired), a figure the median of the rounds.
 #
-#   scripts/benchmark.sh            RUNS=21 scripts/benchmark.sh
+#   scripts/benchmark.sh [RUNS]          (11 rounds by default; BENCH_BUILD=dir builds there)
 set -eu
 cd "$(dirname "$0")/.."
-runs="${RUNS:-11}"
+runs="${1:-${RUNS:-11}}"
 sh scripts/install-deps.sh remind hyperfine xvfb xauth
 
-cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DTERVALO_BENCHMARKS=ON >/dev/null
-cmake --build build/release --target tervalo sort_benchmark reminder_lists -j "$(nproc)" >/dev/null
+build="${BENCH_BUILD:-build/bench}"
+launcher=""
+if command -v ccache >/dev/null; then launcher="-DCMAKE_CXX_COMPILER_LAUNCHER=ccache"; fi
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DTERVALO_BENCHMARKS=ON $launcher >/dev/null
+cmake --build "$build" --target tervalo sort_benchmark reminder_lists bare_window window_actions \
+    -j "$(nproc)" >/dev/null
 
 work=$(mktemp -d)
 xvfb_pid=""
@@ -40,112 +50,156 @@ while [ ! -s "$work/display" ]; do
     sleep 0.05
 done
 mkdir -m 700 "$work/runtime"
-export DISPLAY=":$(cat "$work/display")" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime"
+export DISPLAY=":$(cat "$work/display")" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime" \
+    TERVALO_TEST_LOCK_FOLDER="$work/runtime"
 
 # A folder of its own per list: the program keeps its files beside itself.
 make_list() {
-    name=$1 count=$2
+    name=$1 count=$2 program=$3 check_and_exit=$4
     mkdir -p "$work/$name"
-    cp build/release/tervalo "$work/$name/tervalo"
-    printf '[Preferences]\nCheckAndExit=1\nSortPrefer=2\n' >"$work/$name/Tervalo.INI"
-    build/release/reminder_lists "$count" "$work/$name/Tervalo.DAT" "$work/$name/reminders.rem"
+    cp "$build/$program" "$work/$name/$program"
+    printf '[Preferences]\nCheckAndExit=%s\nSortPrefer=2\n' "$check_and_exit" >"$work/$name/Tervalo.INI"
+    "$build/reminder_lists" "$count" "$work/$name/Tervalo.DAT" "$work/$name/reminders.rem"
 }
-make_list empty 0
-make_list r10k 10000
-make_list r100k 100000
+echo "Writing the lists ..."
+make_list empty 0 tervalo 1
+make_list r100k 100000 tervalo 1
+make_list r1m 1000000 tervalo 1
+make_list actions 100000 window_actions 0
 
-# One measured run: appends "cpu-seconds peak-KiB" to the case's results. The child's own
-# resource use, read when it ends, counts its CPU time to the microsecond.
-measure() {
-    case_name=$1
-    shift
-    python3 - "$@" >>"$work/$case_name.results" <<'EOF'
+echo "Measuring $runs rounds of: bare Qt window; check-and-exit with an empty list, 100 000 and"
+echo "1 000 000 reminders; --upcoming=0 and remind -q on 100 000 and 1 000 000 ..."
+python3 - "$runs" "$work" "$build/bare_window" <<'EOF' >"$work/rounds"
 import os, sys
-child = os.fork()
-if child == 0:
-    quiet = os.open(os.devnull, os.O_WRONLY)
-    os.dup2(quiet, 1)
-    os.dup2(quiet, 2)
-    os.execvp(sys.argv[1], sys.argv[1:])
-_, status, usage = os.wait4(child, 0)
-if status != 0:
-    sys.exit("run failed: " + " ".join(sys.argv[1:]))
-print("%.6f %d" % (usage.ru_utime + usage.ru_stime, usage.ru_maxrss))
+runs, work, bare = int(sys.argv[1]), sys.argv[2], sys.argv[3]
+
+def measure(argv, allowed=(0,)):
+    """CPU seconds and peak KiB of one run, from the child's own resource use."""
+    child = os.fork()
+    if child == 0:
+        quiet = os.open(os.devnull, os.O_WRONLY)
+        os.dup2(quiet, 1)
+        os.dup2(quiet, 2)
+        os.execvp(argv[0], argv)
+    _, status, usage = os.wait4(child, 0)
+    if not os.WIFEXITED(status) or os.WEXITSTATUS(status) not in allowed:
+        sys.exit("run failed: " + " ".join(argv))
+    if os.path.exists(os.path.join(os.path.dirname(argv[0]), "Tervalo.BAK")):
+        sys.exit("unexpected backup beside " + argv[0])
+    return usage.ru_utime + usage.ru_stime, usage.ru_maxrss
+
+cases = [
+    ("bare", [bare]),
+    ("empty", [work + "/empty/tervalo"]),
+    ("start100k", [work + "/r100k/tervalo"]),
+    ("start1m", [work + "/r1m/tervalo"]),
+    ("upcoming100k", [work + "/r100k/tervalo", "--upcoming=0"]),
+    ("upcoming1m", [work + "/r1m/tervalo", "--upcoming=0"]),
+    ("remind100k", ["remind", "-q", work + "/r100k/reminders.rem"]),
+    ("remind1m", ["remind", "-q", work + "/r1m/reminders.rem"]),
+]
+for name, argv in cases:  # one warm-up round, not counted
+    measure(argv, (0, 1))
+for _ in range(runs):
+    for name, argv in cases:
+        cpu, kib = measure(argv, (0, 1))
+        print(name, "%.6f" % cpu, kib)
 EOF
-}
-check_start() {
-    measure "$1" "$work/$1/tervalo"
-    [ ! -e "$work/$1/Tervalo.BAK" ] || { echo "unexpected backup in $1" >&2; exit 1; }
-}
 
-echo "Measuring $runs rounds of: empty list, 10 000, 100 000 reminders, remind -q on 100 000 ..."
-check_start empty # warm-up round, not counted
-rm -f "$work"/*.results
-r=0
-while [ "$r" -lt "$runs" ]; do
-    check_start empty
-    check_start r10k
-    check_start r100k
-    measure remind remind -q "$work/r100k/reminders.rem"
-    r=$((r + 1))
-done
+echo "Timing the window's actions with 100 000 rows ..."
+"$work/actions/window_actions" "$runs" >"$work/actions.out" 2>/dev/null
 
-median() { # column of a results file
-    sort -n -k "$2" "$work/$1.results" | awk -v c="$2" '{ v[NR] = $c } END {
-        if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
-}
-empty_cpu=$(median empty 1)
-r10k_cpu=$(median r10k 1)
-r100k_cpu=$(median r100k 1)
-remind_cpu=$(median remind 1)
-empty_mem=$(median empty 2)
-r100k_mem=$(median r100k 2)
-remind_mem=$(median remind 2)
-
-echo
-echo "Wall-clock times of the same starts (hyperfine, for reference):"
-hyperfine -N --warmup 1 --runs "$runs" --style basic \
-    -n "empty list" "$work/empty/tervalo" \
-    -n "10 000 reminders" "$work/r10k/tervalo" \
-    -n "100 000 reminders" "$work/r100k/tervalo" \
-    -n "remind -q, 100 000" "remind -q $work/r100k/reminders.rem" 2>&1 |
-    grep -E '^(Benchmark|  Time)' || true
-
-echo
-echo "CPU time (median of $runs) and peak memory:"
-printf '  %-28s %8.3f s %8s MiB\n' "empty list" "$empty_cpu" "$(awk -v k="$empty_mem" 'BEGIN{printf "%.1f", k/1024}')"
-printf '  %-28s %8.3f s\n' "10 000 reminders" "$r10k_cpu"
-printf '  %-28s %8.3f s %8s MiB\n' "100 000 reminders" "$r100k_cpu" "$(awk -v k="$r100k_mem" 'BEGIN{printf "%.1f", k/1024}')"
-printf '  %-28s %8.3f s %8s MiB\n' "remind -q, 100 000 dates" "$remind_cpu" "$(awk -v k="$remind_mem" 'BEGIN{printf "%.1f", k/1024}')"
-
-verdict() { # value limit -> "met" / "NOT met"
-    awk -v v="$1" -v l="$2" 'BEGIN { print (v <= l ? "met" : "NOT met") }'
-}
-linear=$(awk -v a="$empty_cpu" -v b="$r10k_cpu" -v c="$r100k_cpu" \
-    'BEGIN { d = b - a; if (d <= 0) d = 0.001; printf "%.2f", (c - a) / d }')
-versus_remind=$(awk -v a="$empty_cpu" -v c="$r100k_cpu" -v r="$remind_cpu" \
-    'BEGIN { if (r <= 0) r = 0.001; printf "%.2f", (c - a) / r }')
-extra_mem=$(awk -v a="$empty_mem" -v c="$r100k_mem" 'BEGIN { printf "%.1f", (c - a) / 1024 }')
-per_reminder=$(awk -v a="$empty_mem" -v c="$r100k_mem" 'BEGIN { printf "%d", (c - a) * 1024 / 100000 }')
-
-echo
 # The repetitions of all cases run in a shuffled order, so that a busy spell of the machine falls on
 # both sides of a comparison alike.
-echo "Grid sort against std::sort of the same keys (medians of 9 shuffled repetitions):"
-build/release/sort_benchmark --benchmark_repetitions=9 --benchmark_enable_random_interleaving=true \
-    --benchmark_min_time=0.1 --benchmark_report_aggregates_only=true --benchmark_format=csv 2>/dev/null | grep '_median"' >"$work/sort.csv"
-sort_rows=$(awk -F, '
-    { split($1, part, "/"); kind = part[1]; sub(/^"/, "", kind); key = part[2] "/" part[3]
-      sub(/_median"$/, "", key); t[kind, key] = $3; keys[key] = 1 }
-    END { for (k in keys) printf "%s %.3f %.3f %.2f\n", k, t["SortGrid", k], t["StdSort", k],
-                                   t["SortGrid", k] / t["StdSort", k] }' "$work/sort.csv" | sort -t/ -k1,1 -k2n)
-worst_sort=$(echo "$sort_rows" | awk '{ if ($4 > m) m = $4 } END { printf "%.2f", m }')
-echo "$sort_rows" | awk '{ printf "  %-16s SortGrid %9.3f ms   std::sort %9.3f ms   ratio %s\n", $1, $2, $3, $4 }'
+echo "Timing the grid sort against std::sort of the same keys ..."
+"$build/sort_benchmark" --benchmark_repetitions=9 --benchmark_enable_random_interleaving=true \
+    --benchmark_min_time=0.1 --benchmark_report_aggregates_only=true --benchmark_format=csv \
+    2>/dev/null | grep '_median"' >"$work/sort.csv"
 
-echo
-echo "| Goal | Measured | Limit | Result |"
-echo "|---|---|---|---|"
-echo "| 100 000 over empty / 10 000 over empty (CPU) | $linear x | 11 x | $(verdict "$linear" 11) |"
-echo "| 100 000 over empty / remind -q on 100 000 (CPU) | $versus_remind x | 5 x | $(verdict "$versus_remind" 5) |"
-echo "| Peak memory, 100 000 over empty | $extra_mem MiB ($per_reminder bytes a reminder) | 30 MiB | $(verdict "$extra_mem" 30) |"
-echo "| SortGrid / std::sort, worst key and size | $worst_sort x | 1.2 x | $(verdict "$worst_sort" 1.2) |"
+python3 - "$work" <<'EOF'
+import statistics, sys
+from collections import defaultdict
+work = sys.argv[1]
+cpu, mem = defaultdict(list), defaultdict(list)
+for line in open(work + "/rounds"):
+    name, seconds, kib = line.split()
+    cpu[name].append(float(seconds))
+    mem[name].append(int(kib))
+med = statistics.median
+def paired(f):
+    return med([f(i) for i in range(len(cpu["bare"]))])
+def c(name, i):
+    return cpu[name][i]
+def above_empty(name, i):
+    return max(c(name, i) - c("empty", i), 1e-6)
+
+print("\nCPU time and peak memory (medians of %d rounds):" % len(cpu["bare"]))
+labels = [("bare", "bare Qt window"), ("empty", "check-and-exit, empty list"),
+          ("start100k", "check-and-exit, 100 000"), ("start1m", "check-and-exit, 1 000 000"),
+          ("upcoming100k", "--upcoming=0, 100 000"), ("upcoming1m", "--upcoming=0, 1 000 000"),
+          ("remind100k", "remind -q, 100 000"), ("remind1m", "remind -q, 1 000 000")]
+for name, label in labels:
+    print("  %-30s %8.3f s %8.1f MiB" % (label, med(cpu[name]), med(mem[name]) / 1024))
+
+actions = defaultdict(list)
+for line in open(work + "/actions.out"):
+    name, ms = line.split()
+    actions[name].append(float(ms))
+print("\nWindow actions with 100 000 rows (CPU ms; first run, median of all %d):"
+      % len(actions["header-sort-name"]))
+for name in ("filter-all", "header-sort-name", "filter-all-by-name", "delete"):
+    print("  %-20s first %8.1f   median %8.1f" % (name, actions[name][0], med(actions[name])))
+
+sort_rows = []
+for line in open(work + "/sort.csv"):
+    fields = line.split(",")
+    kind, key, size = fields[0].strip('"').replace("_median", "").split("/")
+    sort_rows.append((kind, key + "/" + size, float(fields[2])))
+times = {(kind, key): t for kind, key, t in sort_rows}
+keys = sorted({key for _, key, _ in sort_rows}, key=lambda k: (k.split("/")[0], int(k.split("/")[1])))
+print("\nGrid sort against std::sort of the same keys (medians of 9 shuffled repetitions):")
+worst_sort = 0.0
+for key in keys:
+    grid, std = times[("SortGrid", key)], times[("StdSort", key)]
+    worst_sort = max(worst_sort, grid / std)
+    print("  %-16s SortGrid %9.3f ms   std::sort %9.3f ms   ratio %.2f" % (key, grid, std, grid / std))
+
+def row(goal, measured, limit, ok):
+    print("| %s | %s | %s | %s |" % (goal, measured, limit, "met" if ok else "NOT met"))
+
+up100k = paired(lambda i: c("upcoming100k", i) / c("remind100k", i))
+up1m = paired(lambda i: c("upcoming1m", i) / c("remind1m", i))
+up_growth = (med(mem["upcoming1m"]) - med(mem["upcoming100k"])) / 1024
+start_vs_remind = paired(lambda i: above_empty("start100k", i) / c("remind100k", i))
+start_linear = paired(lambda i: above_empty("start1m", i) / above_empty("start100k", i))
+per100k = (med(mem["start100k"]) - med(mem["empty"])) * 1024 / 100000
+per1m = (med(mem["start1m"]) - med(mem["empty"])) * 1024 / 1000000
+empty_vs_bare = paired(lambda i: c("empty", i) / c("bare", i))
+header = med(actions["header-sort-name"])
+header_first = actions["header-sort-name"][0]
+filter_all = med(actions["filter-all"])
+filter_all_by_name = med(actions["filter-all-by-name"])
+print("\n| Goal | Measured | Limit | Result |")
+print("|---|---|---|---|")
+row("1. --upcoming=0 / remind -q, 100 000 (CPU)", "%.2f x" % up100k, "0.5 x", up100k <= 0.5)
+row("1. --upcoming=0 / remind -q, 1 000 000 (CPU)", "%.2f x" % up1m, "0.5 x", up1m <= 0.5)
+row("1. --upcoming=0 peak memory, 1 000 000 over 100 000", "%.1f MiB" % up_growth,
+    "does not grow (< 1 MiB)", up_growth < 1)
+row("2. check-and-exit 100 000 over empty / remind -q, 100 000 (CPU)", "%.2f x" % start_vs_remind,
+    "1 x", start_vs_remind <= 1)
+row("2. check-and-exit 1 000 000 over empty / 100 000 over empty (CPU)", "%.2f x" % start_linear,
+    "11 x", start_linear <= 11)
+row("3. peak memory a reminder above the empty start, 100 000", "%.0f bytes" % per100k,
+    "64 bytes", per100k <= 64)
+row("3. peak memory a reminder above the empty start, 1 000 000", "%.0f bytes" % per1m,
+    "64 bytes", per1m <= 64)
+row("4. empty check-and-exit / bare Qt window (CPU)", "%.2f x" % empty_vs_bare, "1.15 x",
+    empty_vs_bare <= 1.15)
+row("5. header click sort by Name, 100 000 rows (CPU, median; first %.1f ms)" % header_first,
+    "%.1f ms" % header, "20 ms", header <= 20)
+row("5. filter change to All, 100 000 rows sorted by month (CPU, median)", "%.1f ms" % filter_all,
+    "30 ms", filter_all <= 30)
+row("5. filter change to All, 100 000 rows sorted by name (CPU, median)",
+    "%.1f ms" % filter_all_by_name, "30 ms", filter_all_by_name <= 30)
+row("5. SortGrid / std::sort, worst key and size", "%.2f x" % worst_sort, "1.2 x", worst_sort <= 1.2)
+EOF

@@ -78,7 +78,7 @@ int runProgram(int argc, char** argv) {
     QApplication application(argc, argv);
     installTranslations();
     QApplication::setApplicationName(ApplicationTitle);
-    QApplication::setWindowIcon(programIcon());
+    QApplication::setWindowIcon(programWindowIcon());
     if (locked == SingleInstanceLock::Result::Failed) {
         reportStartFailure(lock.failure());
         return 0;

@@ -48,7 +48,7 @@ void useProgramDateFormat() {
 
 int printUpcoming(int days) {
     const CalendarDate today = currentClock().today();
-    const auto upcoming = upcomingDates(readReminderDates(dataDirectory()), today, 0, days);
+    const auto upcoming = upcomingDatesInFile(dataDirectory(), today, 0, days);
     for (const UpcomingDate& date : upcoming) {
         std::cout << terminalLine(date);
     }

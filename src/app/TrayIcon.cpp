@@ -9,7 +9,7 @@ TrayIcon::TrayIcon(QWidget& window, QMenu& menu, SystemTray& tray)
     : m_window(window), m_menu(menu), m_tray(tray) {}
 
 void TrayIcon::add() {
-    m_tray.addIcon(programIcon(), QString::fromLatin1(TrayTip), m_menu,
+    m_tray.addIcon(programWindowIcon(), QString::fromLatin1(TrayTip), m_menu,
                    [this](TrayClick click) { clicked(click); });
 }
 

@@ -1,7 +1,7 @@
 #include "platform/DateText.h"
 
+#include <array>
 #include <optional>
-#include <vector>
 
 #include "platform/Clock.h"
 #include "platform/Errors.h"
@@ -44,25 +44,34 @@ struct ScannedNumber {
 constexpr int MaxDigits = 4;
 constexpr std::size_t MaxNumbers = 3;
 
+// The numbers of a date text, at most three, read without allocating.
+struct ScannedNumbers {
+    std::array<ScannedNumber, MaxNumbers> values{};
+    std::size_t count = 0;
+
+    const ScannedNumber& operator[](std::size_t index) const { return values[index]; }
+    std::size_t size() const { return count; }
+};
+
 class DateScanner {
 public:
-    DateScanner(const std::string& text, char separator) : m_text(text), m_separator(separator) {}
+    DateScanner(std::string_view text, char separator) : m_text(text), m_separator(separator) {}
 
     // The numbers of the text, or nothing when it is not numbers between separators.
-    std::optional<std::vector<ScannedNumber>> numbers() {
-        std::vector<ScannedNumber> found;
+    std::optional<ScannedNumbers> numbers() {
+        ScannedNumbers found;
         while (true) {
             skipBlanks();
             const ScannedNumber number = scanNumber();
             if (number.digits == 0) {
                 return std::nullopt;
             }
-            found.push_back(number);
+            found.values[found.count++] = number;
             skipBlanks();
             if (atEnd()) {
                 return found;
             }
-            if (m_text[m_pos] != m_separator || found.size() == MaxNumbers) {
+            if (m_text[m_pos] != m_separator || found.count == MaxNumbers) {
                 return std::nullopt;
             }
             ++m_pos;
@@ -88,7 +97,7 @@ private:
         return number;
     }
 
-    const std::string& m_text;
+    std::string_view m_text;
     char m_separator;
     std::size_t m_pos = 0;
 };
@@ -105,8 +114,8 @@ int expandedYear(const ScannedNumber& year, int currentYear) {
 
 // A missing year is the current one; two numbers are day and month in the format's order,
 // month first when the year would lead.
-std::optional<CalendarDate> dateFromNumbers(const std::vector<ScannedNumber>& numbers,
-                                            FieldOrder order, int currentYear) {
+std::optional<CalendarDate> dateFromNumbers(const ScannedNumbers& numbers, FieldOrder order,
+                                            int currentYear) {
     if (numbers.size() < 2) {
         return std::nullopt;
     }
@@ -188,14 +197,22 @@ bool isFieldLetter(char c) {
 
 }  // namespace
 
-CalendarDate parseDate(const std::string& text, const ShortDateFormat& format, int currentYear) {
+std::optional<CalendarDate> readDate(std::string_view text, const ShortDateFormat& format,
+                                     int currentYear) {
     const auto numbers = DateScanner(text, format.separator).numbers();
     const auto date = numbers ? dateFromNumbers(*numbers, fieldOrderOf(format.format), currentYear)
                               : std::nullopt;
     if (!date || !isValidDate(date->year, date->month, date->day)) {
-        throw ConversionError(invalidDateMessage(text));
+        return std::nullopt;
     }
-    return *date;
+    return date;
+}
+
+CalendarDate parseDate(std::string_view text, const ShortDateFormat& format, int currentYear) {
+    if (const auto date = readDate(text, format, currentYear)) {
+        return *date;
+    }
+    throw ConversionError(invalidDateMessage(std::string(text)));
 }
 
 std::string formatDate(const CalendarDate& date, const std::string& pattern, char separator) {

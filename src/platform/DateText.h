@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/CalendarDate.h"
 #include "platform/ShortDateFormat.h"
@@ -9,7 +11,10 @@
 // day, month and year; blanks before and after each number are allowed; a missing year is the
 // current year; a year of one or two digits falls in the hundred years that start fifty years
 // before currentYear. Throws ConversionError("'%s' is not a valid date") otherwise.
-CalendarDate parseDate(const std::string& text, const ShortDateFormat& format, int currentYear);
+CalendarDate parseDate(std::string_view text, const ShortDateFormat& format, int currentYear);
+// The same without the error: nothing for a text that is not a valid date. Allocates nothing.
+std::optional<CalendarDate> readDate(std::string_view text, const ShortDateFormat& format,
+                                     int currentYear);
 
 // Writes a date with a pattern such as "dd/MM/yyyy", "yyyy-mm-dd", "mm-dd", "dd" or "dd-mm";
 // a "/" in the pattern is written as the separator.

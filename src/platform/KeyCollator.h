@@ -19,9 +19,13 @@ public:
     // Texts of digits, blanks and the date separators "-", "." and "/", when the locale orders
     // these characters as their bytes are ordered (checked when the collator is made).
     bool ordersAsBytes(const std::string& text) const override;
+    // Texts of ASCII letters, digits and blanks, when the locale orders these as the lowered
+    // bytes are ordered (checked when the collator is made).
+    bool ordersAsLoweredBytes(std::string_view text) const override;
 
 private:
     bool dateCharactersOrderAsBytes() const;
+    bool plainCharactersOrderAsLoweredBytes() const;
 
     struct Impl;
     std::unique_ptr<Impl> m_impl;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 // An order of texts, as the grid sorts a column by it.
 class TextOrder {
@@ -15,4 +16,7 @@ public:
     // Whether the text is one of those that this order ranks exactly as their bytes compare (so
     // two such texts need neither a key nor the full comparison).
     virtual bool ordersAsBytes(const std::string& text) const = 0;
+    // Whether the text is one of those that this order ranks exactly as their bytes compare once
+    // the ASCII capitals are lowered (so a sort of such texts needs no collation at all).
+    virtual bool ordersAsLoweredBytes(std::string_view) const { return false; }
 };

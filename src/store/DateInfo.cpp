@@ -8,19 +8,19 @@ constexpr char Separator = '|';
 
 }  // namespace
 
-DateInfoParts splitDateInfo(const std::string& dateInfo) {
+DateInfoViews splitDateInfoViews(std::string_view dateInfo) {
     const std::size_t first = dateInfo.find(Separator);
-    const std::size_t last = dateInfo.rfind(Separator);
-    DateInfoParts parts;
-    if (first == std::string::npos) {
-        parts.colourIndex = dateInfo.substr(0, 2);
-        parts.category = dateInfo;
-    } else {
-        parts.dateText = dateInfo.substr(0, first);
-        parts.colourIndex = dateInfo.substr(first + 1, 2);
-        parts.category = dateInfo.substr(last + 1);
+    if (first == std::string_view::npos) {
+        return {{}, dateInfo.substr(0, 2), dateInfo};
     }
-    return parts;
+    const std::size_t last = dateInfo.rfind(Separator);
+    return {dateInfo.substr(0, first), dateInfo.substr(first + 1, 2), dateInfo.substr(last + 1)};
+}
+
+DateInfoParts splitDateInfo(const std::string& dateInfo) {
+    const DateInfoViews views = splitDateInfoViews(dateInfo);
+    return {std::string(views.dateText), std::string(views.colourIndex),
+            std::string(views.category)};
 }
 
 std::string joinDateInfo(const std::string& dateText, const std::string& colourIndex,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 // The second field of a record: date text, "|", two-digit colour index, "|", category.
 struct DateInfoParts {
@@ -10,6 +11,14 @@ struct DateInfoParts {
 };
 
 DateInfoParts splitDateInfo(const std::string& dateInfo);
+
+// The same parts as views into the DateInfo text, for readers that copy nothing.
+struct DateInfoViews {
+    std::string_view dateText;
+    std::string_view colourIndex;
+    std::string_view category;
+};
+DateInfoViews splitDateInfoViews(std::string_view dateInfo);
 // date text + "|" + colour index + "|" + category
 std::string joinDateInfo(const std::string& dateText, const std::string& colourIndex,
                          const std::string& category);

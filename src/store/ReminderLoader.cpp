@@ -7,10 +7,12 @@
 
 #include "platform/Clock.h"
 #include "platform/DateText.h"
+#include "platform/Errors.h"
 #include "platform/FileKind.h"
 #include "platform/FileReplace.h"
 #include "platform/UiText.h"
 #include "store/DateInfo.h"
+#include "store/RecordStream.h"
 
 namespace {
 
@@ -21,37 +23,6 @@ void createIfMissing(const std::string& path, const LoadHooks& hooks) {
     ReminderFile::createEmpty(path);
     if (hooks.newDataFile) {
         hooks.newDataFile();
-    }
-}
-
-// Fills row with a shown reminder and returns its date; the keys and the record number come last
-// so that a date that does not parse leaves the row with its texts only.
-CalendarDate fillRow(ReminderTable& table, int row, std::string name, DateInfoParts parts,
-                     long recordNumber, int currentYear) {
-    table.setCell(ReminderTable::Name, row, std::move(name));
-    table.setCell(ReminderTable::ColourIndex, row, std::move(parts.colourIndex));
-    table.setCell(ReminderTable::Category, row, std::move(parts.category));
-    table.setCell(ReminderTable::DateText, row, std::move(parts.dateText));
-    const CalendarDate date =
-        parseDate(table.cell(ReminderTable::DateText, row), shortDateFormat(), currentYear);
-    fillDateKeys(table, row, date);
-    table.setCell(ReminderTable::RecordNumber, row, std::to_string(recordNumber));
-    return date;
-}
-
-// Reads the file a block of records at a time: one read call for many records, and memory that
-// does not grow with the file.
-void forEachRecord(ReminderFile& file, long count,
-                   const std::function<void(long, const RecordBuffer&)>& visit) {
-    constexpr long RecordsPerBlock = 1024;
-    RecordBuffer record;
-    for (long first = 0; first < count; first += RecordsPerBlock) {
-        const std::vector<unsigned char> block =
-            file.readBlock(std::min(RecordsPerBlock, count - first));
-        for (auto next = block.begin(); next != block.end(); next += RecordSize) {
-            std::copy(next, next + RecordSize, record.begin());
-            visit(first + (next - block.begin()) / static_cast<long>(RecordSize), record);
-        }
     }
 }
 
@@ -82,23 +53,28 @@ void loadReminders(ReminderFile& file, const std::string& dataDir, const std::st
     table.setRowCount(2);
     file.open(path);
 
-    const long count = file.sizeInRecords();
-    table.reserveRows(count + 1);
+    table.reserveRows(file.sizeInRecords() + 1);
     const int currentYear = currentClock().today().year;
+    const ShortDateFormat& format = shortDateFormat();
     int row = 1;
-    forEachRecord(file, count, [&](long n, const RecordBuffer& record) {
-        DateInfoParts parts = splitDateInfo(recordDateInfo(record));
+    forEachRecord(file, [&](long n, const RecordFields& fields) {
+        const DateInfoViews parts = splitDateInfoViews(fields.dateInfo);
         if (filter != parts.category && filter != AllCategories) {
             return;
         }
         if (row > 1) {
             table.setRowCount(row + 1);
         }
-        const CalendarDate date =
-            fillRow(table, row, recordName(record), std::move(parts), n, currentYear);
+        // A date that does not parse leaves the row with its texts only: no keys, no record
+        // number.
+        const std::optional<CalendarDate> date = readDate(parts.dateText, format, currentYear);
+        table.setReminder(row, {fields.name, parts.dateText, parts.colourIndex, parts.category,
+                                date, date ? n : -1});
+        if (!date) {
+            throw ConversionError(invalidDateMessage(std::string(parts.dateText)));
+        }
         if (hooks.alert) {
-            hooks.alert(table.cell(ReminderTable::DateText, row), date,
-                        table.cell(ReminderTable::Name, row));
+            hooks.alert(parts.dateText, *date, fields.name);
         }
         ++row;
     });
@@ -106,13 +82,11 @@ void loadReminders(ReminderFile& file, const std::string& dataDir, const std::st
 }
 
 void fillDateKeys(ReminderTable& table, int row) {
-    fillDateKeys(table, row, strToDate(table.cell(ReminderTable::DateText, row)));
+    table.setDateKeys(row, strToDate(table.cell(ReminderTable::DateText, row)));
 }
 
 void fillDateKeys(ReminderTable& table, int row, const CalendarDate& date) {
-    table.setCell(ReminderTable::FullDateKey, row, formatDate(date, "yyyy-mm-dd"));
-    table.setCell(ReminderTable::MonthDayKey, row, formatDate(date, "mm-dd"));
-    table.setCell(ReminderTable::DayKey, row, formatDate(date, "dd"));
+    table.setDateKeys(row, date);
 }
 
 void writeReminder(ReminderFile& file, long recordNumber, const std::string& name,

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "platform/CalendarDate.h"
 #include "store/ReminderFile.h"
@@ -18,8 +19,7 @@ struct LoadHooks {
     std::function<void()> newDataFile;
     // A shown reminder, right after its row is complete, with its date as the load parsed it;
     // called only while alerts are on.
-    std::function<void(const std::string& dateText, const CalendarDate& date,
-                       const std::string& name)>
+    std::function<void(std::string_view dateText, const CalendarDate& date, std::string_view name)>
         alert;
 };
 

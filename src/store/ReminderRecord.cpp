@@ -21,15 +21,29 @@ void putField(RecordBuffer& buffer, std::size_t lengthOffset, std::size_t capaci
 
 // A length byte above the field's capacity comes from a damaged record; reading stays inside
 // the field.
+std::string_view fieldBytes(const unsigned char* record, std::size_t lengthOffset,
+                            std::size_t capacity) {
+    const std::size_t length = std::min<std::size_t>(record[lengthOffset], capacity);
+    return {reinterpret_cast<const char*>(record + lengthOffset + 1), length};
+}
+
 std::string_view fieldBytes(const RecordBuffer& buffer, std::size_t lengthOffset,
                             std::size_t capacity) {
-    const std::size_t length = std::min<std::size_t>(buffer[lengthOffset], capacity);
-    const auto* first = reinterpret_cast<const char*>(buffer.data() + lengthOffset + 1);
-    return {first, length};
+    return fieldBytes(buffer.data(), lengthOffset, capacity);
 }
 
 std::string fieldText(const RecordBuffer& buffer, std::size_t lengthOffset, std::size_t capacity) {
     return storedTextToUtf8(fieldBytes(buffer, lengthOffset, capacity));
+}
+
+// The field as UTF-8: the stored bytes themselves when they are UTF-8 already, else converted
+// into space.
+std::string_view fieldView(std::string_view stored, std::string& space) {
+    if (isValidUtf8(stored)) {
+        return stored;
+    }
+    space = windows1252ToUtf8(stored);
+    return space;
 }
 
 }  // namespace
@@ -50,4 +64,9 @@ std::string recordNameBytes(const RecordBuffer& buffer) {
 
 std::string recordDateInfo(const RecordBuffer& buffer) {
     return fieldText(buffer, DateInfoLengthOffset, DateInfoCapacity);
+}
+
+RecordFields RecordReader::read(const unsigned char* record) {
+    return {fieldView(fieldBytes(record, NameLengthOffset, NameCapacity), m_name),
+            fieldView(fieldBytes(record, DateInfoLengthOffset, DateInfoCapacity), m_dateInfo)};
 }

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 // The 82-byte record of the reminder file:
 //   0      name length (0..50)
@@ -24,3 +25,21 @@ std::string recordName(const RecordBuffer& buffer);
 std::string recordNameBytes(const RecordBuffer& buffer);
 // The DateInfo field as UTF-8 text.
 std::string recordDateInfo(const RecordBuffer& buffer);
+
+// A record's two fields as UTF-8 text.
+struct RecordFields {
+    std::string_view name;
+    std::string_view dateInfo;
+};
+
+// Reads records without allocating for the usual ones: a field that is already UTF-8 (plain
+// ASCII above all) is handed out as a view of the record's own bytes, and only a field of another
+// encoding is converted, into the reader's space. The views live until the next read.
+class RecordReader {
+public:
+    RecordFields read(const unsigned char* record);
+
+private:
+    std::string m_name;
+    std::string m_dateInfo;
+};

@@ -1,34 +1,283 @@
 #include "store/ReminderTable.h"
 
 #include <algorithm>
+#include <climits>
+#include <stdexcept>
 #include <utility>
+
+#include "platform/DateText.h"
 
 namespace {
 
 constexpr int MinimumRowCount = 2;
+// The longest name or date text a compact row holds (its length is one byte).
+constexpr std::size_t LongestCompactText = UCHAR_MAX;
+constexpr std::size_t ColourCapacity = 2;
+// Record numbers of up to nine digits are held as numbers.
+constexpr long LargestCompactRecordNumber = 1000000000;
 
 bool isBlankOrControl(char c) {
     return static_cast<unsigned char>(c) <= ' ';
 }
 
+std::uint32_t packedDate(const CalendarDate& date) {
+    return static_cast<std::uint32_t>(date.year * 512 + date.month * 32 + date.day);
+}
+
+CalendarDate unpackedDate(std::uint32_t packed) {
+    return {static_cast<int>(packed / 512), static_cast<int>(packed / 32 % 16),
+            static_cast<int>(packed % 32)};
+}
+
+const char* keyPattern(int column) {
+    switch (column) {
+        case ReminderTable::MonthDayKey:
+            return "mm-dd";
+        case ReminderTable::FullDateKey:
+            return "yyyy-mm-dd";
+        default:
+            return "dd";
+    }
+}
+
+bool isDateKey(int column) {
+    return column == ReminderTable::MonthDayKey || column == ReminderTable::FullDateKey ||
+           column == ReminderTable::DayKey;
+}
+
+// The digits of a key shaped as its pattern ("yyyy-mm-dd", "mm-dd", "dd") as one number plus 1,
+// 0 for an empty key; nothing for any other text.
+std::optional<std::uint32_t> keyDigits(std::string_view key, std::string_view pattern) {
+    if (key.empty()) {
+        return 0u;
+    }
+    if (key.size() != pattern.size()) {
+        return std::nullopt;
+    }
+    std::uint32_t number = 0;
+    for (std::size_t i = 0; i < key.size(); ++i) {
+        if (pattern[i] == '-') {
+            if (key[i] != '-') {
+                return std::nullopt;
+            }
+        } else if (key[i] >= '0' && key[i] <= '9') {
+            number = number * 10 + static_cast<std::uint32_t>(key[i] - '0');
+        } else {
+            return std::nullopt;
+        }
+    }
+    return number + 1;
+}
+
+// A record number as the load writes it: decimal digits without a leading zero.
+std::optional<std::int32_t> recordNumberOf(const std::string& text) {
+    if (text.empty() || text.size() > 9 || (text[0] == '0' && text.size() > 1) ||
+        text.find_first_not_of("0123456789") != std::string::npos) {
+        return std::nullopt;
+    }
+    return std::stoi(text);
+}
+
 }  // namespace
 
-ReminderTable::ReminderTable() : m_rows(MinimumRowCount) {}
+ReminderTable::ReminderTable() : m_rows(MinimumRowCount - 1) {
+    clearCells();
+}
 
 void ReminderTable::setRowCount(int count) {
-    m_rows.resize(static_cast<std::size_t>(std::max(count, MinimumRowCount)));
+    m_rows.resize(static_cast<std::size_t>(std::max(count, MinimumRowCount) - 1));
 }
 
 void ReminderTable::reserveRows(long count) {
-    m_rows.reserve(static_cast<std::size_t>(std::max(count, 0L)));
+    m_rows.reserve(static_cast<std::size_t>(std::max(count - 1, 0L)));
+}
+
+ReminderTable::CompactRow& ReminderTable::dataRow(int row) {
+    return m_rows.at(static_cast<std::size_t>(row) - 1);
+}
+
+const ReminderTable::CompactRow& ReminderTable::dataRow(int row) const {
+    return m_rows.at(static_cast<std::size_t>(row) - 1);
+}
+
+std::string ReminderTable::cell(int column, int row) const {
+    if (row == 0) {
+        return m_header.at(column);
+    }
+    const CompactRow& data = dataRow(row);
+    if (data.asTexts) {
+        return m_textRows[data.category].at(column);
+    }
+    return compactCell(column, data);
+}
+
+std::string ReminderTable::compactCell(int column, const CompactRow& row) const {
+    switch (column) {
+        case Name:
+            return std::string(m_texts.text(row.text, row.nameLength));
+        case DateText:
+            return std::string(m_texts.text(row.text + row.nameLength, row.dateTextLength));
+        case MonthDayKey:
+        case FullDateKey:
+        case DayKey:
+            return row.date == 0 ? std::string()
+                                 : formatDate(unpackedDate(row.date), keyPattern(column));
+        case ColourIndex:
+            return std::string(row.colour.data(), row.colourLength);
+        case Category:
+            return m_categories[row.category];
+        case RecordNumber:
+            return row.record < 0 ? std::string() : std::to_string(row.record);
+        default:
+            throw std::out_of_range("no such column");
+    }
 }
 
 void ReminderTable::setCell(int column, int row, std::string text) {
-    m_rows.at(row).at(column) = std::move(text);
+    if (row == 0) {
+        m_header.at(column) = std::move(text);
+        return;
+    }
+    CompactRow& data = dataRow(row);
+    if (data.asTexts || !setCompactCell(data, column, text)) {
+        textRow(data).at(column) = std::move(text);
+    }
 }
 
-void ReminderTable::setRow(int index, Row cells) {
-    m_rows.at(index) = std::move(cells);
+bool ReminderTable::setCompactCell(CompactRow& row, int column, const std::string& text) {
+    switch (column) {
+        case Name:
+        case DateText: {
+            if (text.size() > LongestCompactText) {
+                return false;
+            }
+            const std::string_view name = m_texts.text(row.text, row.nameLength);
+            const std::string_view date =
+                m_texts.text(row.text + row.nameLength, row.dateTextLength);
+            if (column == Name) {
+                setTexts(row, text, date);
+            } else {
+                setTexts(row, name, text);
+            }
+            return true;
+        }
+        case ColourIndex:
+            if (text.size() > ColourCapacity) {
+                return false;
+            }
+            row.colourLength = static_cast<std::uint8_t>(text.size());
+            std::copy(text.begin(), text.end(), row.colour.begin());
+            return true;
+        case Category:
+            row.category = categoryNumber(text);
+            return true;
+        case RecordNumber:
+            if (text.empty()) {
+                row.record = -1;
+                return true;
+            }
+            if (const auto number = recordNumberOf(text)) {
+                row.record = *number;
+                return true;
+            }
+            return false;
+        default:
+            // A date key is held as the date: a text other than the date's own needs the texts.
+            return isDateKey(column) && text == compactCell(column, row);
+    }
+}
+
+void ReminderTable::setTexts(CompactRow& row, std::string_view name, std::string_view dateText) {
+    // The old texts may lie in the arena's current block: they are copied before anything moves.
+    row.text = m_texts.store(name, dateText);
+    row.nameLength = static_cast<std::uint8_t>(name.size());
+    row.dateTextLength = static_cast<std::uint8_t>(dateText.size());
+}
+
+std::uint32_t ReminderTable::categoryNumber(std::string_view category) {
+    const auto known = m_categoryNumbers.find(category);
+    if (known != m_categoryNumbers.end()) {
+        return known->second;
+    }
+    const auto number = static_cast<std::uint32_t>(m_categories.size());
+    m_categories.emplace_back(category);
+    m_categoryNumbers.emplace(m_categories.back(), number);
+    return number;
+}
+
+ReminderTable::Row& ReminderTable::textRow(CompactRow& row) {
+    if (!row.asTexts) {
+        Row cells;
+        for (int column = 0; column < ColumnCount; ++column) {
+            cells[column] = compactCell(column, row);
+        }
+        m_textRows.push_back(std::move(cells));
+        row = CompactRow{};
+        row.asTexts = true;
+        row.category = static_cast<std::uint32_t>(m_textRows.size() - 1);
+    }
+    return m_textRows[row.category];
+}
+
+ReminderTable::Row ReminderTable::row(int index) const {
+    Row cells;
+    for (int column = 0; column < ColumnCount; ++column) {
+        cells[column] = cell(column, index);
+    }
+    return cells;
+}
+
+void ReminderTable::setRow(int index, const Row& cells) {
+    if (index == 0) {
+        m_header = cells;
+        return;
+    }
+    dataRow(index) = CompactRow{};
+    // Keys that are the date's own are kept as the date.
+    const auto date = parseIsoDate(cells[FullDateKey]);
+    if (date) {
+        setDateKeys(index, date);
+    }
+    for (int column = 0; column < ColumnCount; ++column) {
+        setCell(column, index, cells[column]);
+    }
+}
+
+void ReminderTable::setReminder(int row, const Reminder& reminder) {
+    CompactRow& data = dataRow(row);
+    data = CompactRow{};
+    if (reminder.name.size() > LongestCompactText ||
+        reminder.dateText.size() > LongestCompactText ||
+        reminder.colourIndex.size() > ColourCapacity) {
+        Row& cells = textRow(data);
+        cells[Name] = reminder.name;
+        cells[DateText] = reminder.dateText;
+        cells[ColourIndex] = reminder.colourIndex;
+        cells[Category] = reminder.category;
+    } else {
+        setTexts(data, reminder.name, reminder.dateText);
+        data.colourLength = static_cast<std::uint8_t>(reminder.colourIndex.size());
+        std::copy(reminder.colourIndex.begin(), reminder.colourIndex.end(), data.colour.begin());
+        data.category = categoryNumber(reminder.category);
+    }
+    setDateKeys(row, reminder.date);
+    if (!data.asTexts && reminder.recordNumber < LargestCompactRecordNumber) {
+        data.record = static_cast<std::int32_t>(std::max(reminder.recordNumber, -1L));
+    } else {
+        setCell(RecordNumber, row,
+                reminder.recordNumber < 0 ? std::string() : std::to_string(reminder.recordNumber));
+    }
+}
+
+void ReminderTable::setDateKeys(int row, const std::optional<CalendarDate>& date) {
+    CompactRow& data = dataRow(row);
+    if (!data.asTexts) {
+        data.date = date ? packedDate(*date) : 0;
+        return;
+    }
+    for (const int column : {FullDateKey, MonthDayKey, DayKey}) {
+        m_textRows[data.category][column] = date ? formatDate(*date, keyPattern(column)) : "";
+    }
 }
 
 void ReminderTable::reorderDataRows(const std::vector<int>& order) {
@@ -39,7 +288,7 @@ void ReminderTable::reorderDataRows(const std::vector<int>& order) {
         if (placed[start]) {
             continue;
         }
-        Row lifted = std::move(m_rows.at(start + 1));
+        const CompactRow lifted = m_rows.at(start);
         std::size_t gap = start;
         while (true) {
             placed[gap] = true;
@@ -47,21 +296,90 @@ void ReminderTable::reorderDataRows(const std::vector<int>& order) {
             if (source == start || placed[source]) {
                 break;
             }
-            m_rows.at(gap + 1) = std::move(m_rows.at(source + 1));
+            m_rows.at(gap) = m_rows.at(source);
             gap = source;
         }
-        m_rows.at(gap + 1) = std::move(lifted);
+        m_rows.at(gap) = lifted;
     }
 }
 
 void ReminderTable::clearCells() {
-    for (Row& row : m_rows) {
-        row.fill(std::string());
-    }
+    m_header = Row{};
+    std::fill(m_rows.begin(), m_rows.end(), CompactRow{});
+    m_texts.clear();
+    m_textRows.clear();
+    m_categoryNumbers.clear();
+    m_categories.assign(1, std::string());
+    m_categoryNumbers.emplace(std::string(), 0);
 }
 
 bool ReminderTable::isEmpty() const {
     return trimmed(cell(Name, 1)).empty();
+}
+
+std::string_view ReminderTable::name(int row) const {
+    const CompactRow& data = dataRow(row);
+    if (data.asTexts) {
+        return m_textRows[data.category][Name];
+    }
+    return m_texts.text(data.text, data.nameLength);
+}
+
+std::optional<std::uint32_t> ReminderTable::dateKeyNumber(int column, int row) const {
+    if (!isDateKey(column)) {
+        return std::nullopt;
+    }
+    const CompactRow& data = dataRow(row);
+    if (data.asTexts) {
+        return keyDigits(m_textRows[data.category][column], keyPattern(column));
+    }
+    if (data.date == 0) {
+        return 0u;
+    }
+    const CalendarDate date = unpackedDate(data.date);
+    switch (column) {
+        case FullDateKey:
+            return static_cast<std::uint32_t>(date.year * 10000 + date.month * 100 + date.day + 1);
+        case MonthDayKey:
+            return static_cast<std::uint32_t>(date.month * 100 + date.day + 1);
+        default:
+            return static_cast<std::uint32_t>(date.day + 1);
+    }
+}
+
+bool ReminderTable::sortByNumbers(int column, const std::vector<std::uint32_t>& categoryRanks,
+                                  bool ascending) {
+    if (std::any_of(m_rows.begin(), m_rows.end(),
+                    [](const CompactRow& row) { return row.asTexts; })) {
+        return false;
+    }
+    // The packed date orders as the full key; its low bits as the month-day and the day keys.
+    const auto key = [&](const CompactRow& row) -> std::uint32_t {
+        switch (column) {
+            case FullDateKey:
+                return row.date;
+            case MonthDayKey:
+                return row.date % 512;
+            case DayKey:
+                return row.date % 32;
+            default:
+                return categoryRanks.at(row.category);
+        }
+    };
+    std::sort(m_rows.begin(), m_rows.end(), [&](const CompactRow& a, const CompactRow& b) {
+        const std::uint32_t keyA = key(a);
+        const std::uint32_t keyB = key(b);
+        if (keyA != keyB) {
+            return ascending ? keyA < keyB : keyB < keyA;
+        }
+        return a.record < b.record;
+    });
+    return true;
+}
+
+std::optional<std::uint32_t> ReminderTable::categoryIndex(int row) const {
+    const CompactRow& data = dataRow(row);
+    return data.asTexts ? std::nullopt : std::optional(data.category);
 }
 
 std::string trimmed(const std::string& text) {

@@ -1,11 +1,24 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
+
+#include "platform/CalendarDate.h"
+#include "store/TextArena.h"
 
 // The reminder table: 8 string columns, row 0 the header, rows 1 and up one reminder each.
 // It always has at least one data row; an empty table is one data row of empty cells.
+//
+// A list can hold a million reminders, so a row is not kept as eight strings: its name and date
+// text lie in one arena, the date as numbers from which the three date keys are written when asked
+// for, the category as an index into the list's categories, the colour index and the record
+// number as themselves. A row whose cells were given texts that this form cannot hold (keys that
+// are not the date's, say) keeps its eight texts as they are given.
 class ReminderTable {
 public:
     enum Column {
@@ -21,27 +34,89 @@ public:
     static constexpr int ColumnCount = 8;
     using Row = std::array<std::string, ColumnCount>;
 
+    // A reminder as a load reads it; the date keys are the date's, none without a date, and the
+    // record number is left empty while it is negative.
+    struct Reminder {
+        std::string_view name;
+        std::string_view dateText;
+        std::string_view colourIndex;
+        std::string_view category;
+        std::optional<CalendarDate> date;
+        long recordNumber = -1;
+    };
+
     ReminderTable();
 
-    int rowCount() const { return static_cast<int>(m_rows.size()); }
+    int rowCount() const { return static_cast<int>(m_rows.size()) + 1; }
     // Grows with empty rows or drops rows at the end; never below 2.
     void setRowCount(int count);
     // Makes room for count rows at once, so that growing up to count moves no row.
     void reserveRows(long count);
-    const std::string& cell(int column, int row) const { return m_rows.at(row).at(column); }
+    std::string cell(int column, int row) const;
     void setCell(int column, int row, std::string text);
-    const Row& row(int index) const { return m_rows.at(index); }
-    void setRow(int index, Row cells);
+    Row row(int index) const;
+    void setRow(int index, const Row& cells);
+    // Fills a data row with a reminder.
+    void setReminder(int row, const Reminder& reminder);
+    // The date keys of a data row (columns 3, 2, 4) written from a date, or emptied.
+    void setDateKeys(int row, const std::optional<CalendarDate>& date);
     // Puts the data rows in a new order: data row k + 1 takes the row numbered order[k]. order
-    // holds every data row number once. Rows are moved, not copied.
+    // holds every data row number once.
     void reorderDataRows(const std::vector<int>& order);
     // Empties every cell of every row, header included.
     void clearCells();
     // True when row 1's name, trimmed of blanks and control characters, is empty.
     bool isEmpty() const;
 
+    // For a fast sort. The name of a data row, valid until the table changes.
+    std::string_view name(int row) const;
+    // A number for a date key cell (columns 2 to 4) that orders as the cell's texts compare
+    // byte by byte, 0 for an empty cell; nothing when the cell is not a key of digits.
+    std::optional<std::uint32_t> dateKeyNumber(int column, int row) const;
+    // The category of a data row as an index into categories(); nothing for a row kept as texts.
+    std::optional<std::uint32_t> categoryIndex(int row) const;
+    const std::vector<std::string>& categories() const { return m_categories; }
+    // Sorts the data rows in place by a date key column, or by the category with a rank for each
+    // of categories(), ascending or descending; rows of equal keys come in the order of their
+    // record numbers. Nothing changes, and the result is false, when a row is kept as texts.
+    bool sortByNumbers(int column, const std::vector<std::uint32_t>& categoryRanks, bool ascending);
+
 private:
-    std::vector<Row> m_rows;
+    struct CompactRow {
+        std::uint32_t text = 0;      // arena offset of the name, the date text right after it
+        std::uint32_t category = 0;  // index into m_categories, or into m_textRows when AsTexts
+        std::uint32_t date = 0;      // year * 512 + month * 32 + day; 0 for no date keys
+        std::int32_t record = -1;    // the record number; negative for an empty cell
+        std::uint8_t nameLength = 0;
+        std::uint8_t dateTextLength = 0;
+        std::array<char, 2> colour{};
+        std::uint8_t colourLength = 0;
+        bool asTexts = false;
+    };
+
+    struct TextHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const {
+            return std::hash<std::string_view>{}(text);
+        }
+    };
+
+    CompactRow& dataRow(int row);
+    const CompactRow& dataRow(int row) const;
+    std::string compactCell(int column, const CompactRow& row) const;
+    // Whether the compact form takes this text for this column; writes it there when it does.
+    bool setCompactCell(CompactRow& row, int column, const std::string& text);
+    void setTexts(CompactRow& row, std::string_view name, std::string_view dateText);
+    std::uint32_t categoryNumber(std::string_view category);
+    // Turns a row into texts, for a cell the compact form cannot hold.
+    Row& textRow(CompactRow& row);
+
+    Row m_header;
+    std::vector<CompactRow> m_rows;  // data rows 1 and up
+    TextArena m_texts;
+    std::vector<std::string> m_categories;
+    std::unordered_map<std::string, std::uint32_t, TextHash, std::equal_to<>> m_categoryNumbers;
+    std::vector<Row> m_textRows;
 };
 
 // Text with leading and trailing blanks and control characters removed.

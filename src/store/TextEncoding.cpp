@@ -44,7 +44,12 @@ std::string cutStoredText(const std::string& text, std::size_t maxBytes) {
 }
 
 bool isValidUtf8(std::string_view bytes) {
-    for (std::size_t i = 0; i < bytes.size();) {
+    // Most stored text is plain ASCII: a quick pass over it leaves only the rest to decode.
+    std::size_t i = 0;
+    while (i < bytes.size() && static_cast<unsigned char>(bytes[i]) < 0x80) {
+        ++i;
+    }
+    while (i < bytes.size()) {
         if (!nextUtf8Character(bytes, i)) {
             return false;
         }

@@ -2,8 +2,13 @@
 
 #include <algorithm>
 
+#include "platform/Clock.h"
+#include "platform/DateText.h"
+#include "platform/Errors.h"
 #include "platform/FileKind.h"
 #include "store/Anniversary.h"
+#include "store/DateInfo.h"
+#include "store/RecordStream.h"
 #include "store/ReminderLoader.h"
 
 namespace {
@@ -13,8 +18,54 @@ constexpr CalendarDate LastDay{9999, 12, 31};
 
 // A damaged record may hold NUL bytes within a field's length: what is printed or exported ends
 // at the first of them, so that none reaches a terminal or a calendar file.
-std::string upToFirstNul(const std::string& text) {
+std::string_view upToFirstNul(std::string_view text) {
     return text.substr(0, text.find('\0'));
+}
+
+// A reminder as read from its record, its texts valid while the record is visited.
+struct StoredReminder {
+    std::string_view name;
+    CalendarDate date;
+    std::string_view category;
+};
+
+// Hands every reminder of the file to visit in file order, its name and category cut at a NUL
+// byte, without a table. A date text that does not parse ends the read with ConversionError, as
+// the load does.
+void forEachStoredReminder(const std::string& dataDir,
+                           const std::function<void(const StoredReminder&)>& visit) {
+    if (!somethingIsAt(dataDir + ReminderFileName)) {
+        return;
+    }
+    ReminderFile file;
+    file.open(dataDir + ReminderFileName);
+    const int currentYear = currentClock().today().year;
+    const ShortDateFormat& format = shortDateFormat();
+    forEachRecord(file, [&](long, const RecordFields& fields) {
+        const DateInfoViews parts = splitDateInfoViews(fields.dateInfo);
+        visit({upToFirstNul(fields.name), parseDate(parts.dateText, format, currentYear),
+               upToFirstNul(parts.category)});
+    });
+}
+
+// The coming date of a reminder when it falls from firstDay to lastDay days after today.
+std::optional<UpcomingDate> comingDate(std::string_view name, const CalendarDate& date,
+                                       std::string_view category, const CalendarDate& today,
+                                       int firstDay, int lastDay) {
+    const CalendarDate occurrence = nextOccurrence(date, today);
+    const long days = daysBetween(today, occurrence);
+    if (days < firstDay || days > lastDay || occurrence > LastDay) {
+        return std::nullopt;
+    }
+    return UpcomingDate{occurrence, days, std::string(name), yearsCompleted(date, occurrence),
+                        std::string(category)};
+}
+
+// Soonest first; dates on the same day keep their order.
+void sortSoonestFirst(std::vector<UpcomingDate>& upcoming) {
+    std::stable_sort(
+        upcoming.begin(), upcoming.end(),
+        [](const UpcomingDate& a, const UpcomingDate& b) { return a.daysAway < b.daysAway; });
 }
 
 }  // namespace
@@ -32,34 +83,36 @@ std::vector<ReminderDate> reminderDatesOf(const ReminderTable& table) {
 }
 
 std::vector<ReminderDate> readReminderDates(const std::string& dataDir) {
-    if (!somethingIsAt(dataDir + ReminderFileName)) {
-        return {};
-    }
-    ReminderFile file;
-    ReminderTable table;
-    loadReminders(file, dataDir, AllCategories, table, LoadHooks{});
-    file.close();
-    std::vector<ReminderDate> reminders = reminderDatesOf(table);
-    for (ReminderDate& reminder : reminders) {
-        reminder.name = upToFirstNul(reminder.name);
-        reminder.category = upToFirstNul(reminder.category);
-    }
+    std::vector<ReminderDate> reminders;
+    forEachStoredReminder(dataDir, [&](const StoredReminder& reminder) {
+        reminders.push_back(
+            {std::string(reminder.name), reminder.date, std::string(reminder.category)});
+    });
     return reminders;
+}
+
+std::vector<UpcomingDate> upcomingDatesInFile(const std::string& dataDir, const CalendarDate& today,
+                                              int firstDay, int lastDay) {
+    std::vector<UpcomingDate> upcoming;
+    forEachStoredReminder(dataDir, [&](const StoredReminder& reminder) {
+        if (auto coming = comingDate(reminder.name, reminder.date, reminder.category, today,
+                                     firstDay, lastDay)) {
+            upcoming.push_back(std::move(*coming));
+        }
+    });
+    sortSoonestFirst(upcoming);
+    return upcoming;
 }
 
 std::vector<UpcomingDate> upcomingDates(const std::vector<ReminderDate>& reminders,
                                         const CalendarDate& today, int firstDay, int lastDay) {
     std::vector<UpcomingDate> upcoming;
     for (const ReminderDate& reminder : reminders) {
-        const CalendarDate occurrence = nextOccurrence(reminder.date, today);
-        const long days = daysBetween(today, occurrence);
-        if (days >= firstDay && days <= lastDay && occurrence <= LastDay) {
-            upcoming.push_back({occurrence, days, reminder.name,
-                                yearsCompleted(reminder.date, occurrence), reminder.category});
+        if (auto coming = comingDate(reminder.name, reminder.date, reminder.category, today,
+                                     firstDay, lastDay)) {
+            upcoming.push_back(std::move(*coming));
         }
     }
-    std::stable_sort(
-        upcoming.begin(), upcoming.end(),
-        [](const UpcomingDate& a, const UpcomingDate& b) { return a.daysAway < b.daysAway; });
+    sortSoonestFirst(upcoming);
     return upcoming;
 }

@@ -31,6 +31,12 @@ std::vector<ReminderDate> reminderDatesOf(const ReminderTable& table);
 // byte; none when the file is missing, which is not created. Throws as the load does.
 std::vector<ReminderDate> readReminderDates(const std::string& dataDir);
 
+// The coming dates of the reminders of dataDir + "Tervalo.DAT" as upcomingDates gives them for
+// readReminderDates, read one record at a time: only the coming dates are held, so memory grows
+// with them and not with the list. Throws as the load does, before any date is given.
+std::vector<UpcomingDate> upcomingDatesInFile(const std::string& dataDir, const CalendarDate& today,
+                                              int firstDay, int lastDay);
+
 // The reminders whose next occurrence lies from firstDay to lastDay days after today and no later
 // than 31/12/9999, soonest first; reminders on the same day keep their order.
 std::vector<UpcomingDate> upcomingDates(const std::vector<ReminderDate>& reminders,

@@ -100,6 +100,54 @@ TEST_P(KeyCollatorTest, TextsThatOrderAsBytesCollateAsTheirBytesCompare) {
     EXPECT_FALSE(collator.ordersAsBytes("12,03"));
 }
 
+std::string lowered(std::string text) {
+    for (char& c : text) {
+        c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    }
+    return text;
+}
+
+// The grid sorts names of plain letters, digits and blanks by their lowered bytes when the
+// collator says it may; locales with rules of their own for such letters say it may not.
+TEST_P(KeyCollatorTest, PlainTextsThatOrderAsLoweredBytesCollateSo) {
+    const KeyCollator collator;
+    std::mt19937 random(777u);
+    std::uniform_int_distribution<std::size_t> length(0, 6);
+    const std::string characters = " 09aAbchHyYzZ";
+    std::uniform_int_distribution<std::size_t> pick(0, characters.size() - 1);
+    const auto plainText = [&] {
+        std::string text;
+        for (std::size_t n = length(random); n > 0; --n) {
+            text += characters[pick(random)];
+        }
+        return text;
+    };
+    for (int n = 0; n < 3000; ++n) {
+        const std::string a = plainText();
+        const std::string b = plainText();
+        if (collator.ordersAsLoweredBytes(a) && collator.ordersAsLoweredBytes(b)) {
+            EXPECT_EQ(sign(lowered(a).compare(lowered(b))), sign(collator.compare(a, b)))
+                << "'" << a << "' against '" << b << "'";
+        }
+    }
+    EXPECT_FALSE(collator.ordersAsLoweredBytes("Anne-Marie"));
+    EXPECT_FALSE(collator.ordersAsLoweredBytes("J\xC3\xBCrgen"));
+}
+
+TEST(KeyCollatorPlainTexts, LocalesThatReorderPlainLettersTakeTheCollation) {
+    for (const char* locale : {"da_DK", "cs_CZ", "lt_LT"}) {
+        UErrorCode status = U_ZERO_ERROR;
+        const std::string saved = uloc_getDefault();
+        uloc_setDefault(locale, &status);
+        const KeyCollator collator;
+        EXPECT_FALSE(collator.ordersAsLoweredBytes("Aase")) << locale;
+        uloc_setDefault(saved.c_str(), &status);
+    }
+    const KeyCollator collator;
+    EXPECT_TRUE(collator.ordersAsLoweredBytes("Anna Smith 2"));
+    EXPECT_TRUE(collator.ordersAsLoweredBytes(""));
+}
+
 TEST(KeyCollatorDateTexts, OrderAsBytesWhereTheLocaleRanksTheirCharactersSo) {
     const KeyCollator collator;
     EXPECT_TRUE(collator.ordersAsBytes("03-12"));
@@ -108,8 +156,8 @@ TEST(KeyCollatorDateTexts, OrderAsBytesWhereTheLocaleRanksTheirCharactersSo) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, KeyCollatorTest,
-                         testing::Values("en_GB", "de_DE", "fr_FR", "en_US_POSIX", "th_TH",
-                                         "ja_JP"));
+                         testing::Values("en_GB", "de_DE", "fr_FR", "en_US_POSIX", "th_TH", "ja_JP",
+                                         "da_DK", "cs_CZ", "lt_LT"));
 
 TEST(EqualIgnoringCaseTest, ComparesWholeTextsWithoutRegardToCase) {
     EXPECT_TRUE(equalIgnoringCase("Personal", "personal"));

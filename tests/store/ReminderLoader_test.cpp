@@ -148,7 +148,7 @@ TEST_P(BadDateTest, StopsTheLoadWithTheRowHalfFilledAndNoHeader) {
                                    recordBytes("Bad", badDate + "|09|Work") +
                                    recordBytes("Later", "01/01/2000|01|All"));
     int alerts = 0;
-    m_hooks.alert = [&](const std::string&, const CalendarDate&, const std::string&) { ++alerts; };
+    m_hooks.alert = [&](std::string_view, const CalendarDate&, std::string_view) { ++alerts; };
     try {
         load(AllCategories);
         FAIL() << "the load went through";
@@ -171,10 +171,10 @@ TEST_F(ReminderLoaderTest, AlertsEachShownRowInFileOrderOnceItIsComplete) {
                                    recordBytes("B", "13/03/1970|05|Work") +
                                    recordBytes("C", "14/03/1970|05|Personal"));
     std::vector<std::string> alerts;
-    m_hooks.alert = [&](const std::string& dateText, const CalendarDate& date,
-                        const std::string& name) {
+    m_hooks.alert = [&](std::string_view dateText, const CalendarDate& date,
+                        std::string_view name) {
         const int lastRow = m_table.rowCount() - 1;
-        alerts.push_back(dateText + " " + name + " #" +
+        alerts.push_back(std::string(dateText) + " " + std::string(name) + " #" +
                          m_table.cell(ReminderTable::RecordNumber, lastRow) + " " +
                          std::to_string(date.day) + "." + std::to_string(date.month) + "." +
                          std::to_string(date.year));

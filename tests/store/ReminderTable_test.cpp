@@ -56,6 +56,59 @@ TEST(ReminderTable, ReorderDataRowsMovesEachRowToItsNewPlace) {
     }
 }
 
+using Row = ReminderTable::Row;
+
+TEST(ReminderTable, ALoadedReminderReadsAsItsEightTexts) {
+    ReminderTable table;
+    table.setRowCount(4);
+    table.setReminder(1, {"Anna", "12/03/1970", "05", "Work", CalendarDate{1970, 3, 12}, 7});
+    table.setReminder(2, {"J\xC3\xBCrgen", " 1/2/3", "1", "", std::nullopt, -1});
+    const std::string longName(300, 'x');
+    table.setReminder(3, {longName, "29/02/2000", "18", "A|B", CalendarDate{2000, 2, 29}, 0});
+    EXPECT_EQ(table.row(1),
+              (Row{"Anna", "12/03/1970", "03-12", "1970-03-12", "12", "05", "Work", "7"}));
+    EXPECT_EQ(table.row(2), (Row{"J\xC3\xBCrgen", " 1/2/3", "", "", "", "1", "", ""}));
+    EXPECT_EQ(table.row(3),
+              (Row{longName, "29/02/2000", "02-29", "2000-02-29", "29", "18", "A|B", "0"}));
+    EXPECT_EQ(table.name(3), longName);
+    EXPECT_EQ(table.dateKeyNumber(ReminderTable::FullDateKey, 1), 19700312u + 1);
+    EXPECT_EQ(table.dateKeyNumber(ReminderTable::MonthDayKey, 2), 0u);
+    EXPECT_EQ(table.dateKeyNumber(ReminderTable::DayKey, 3), 29u + 1);
+}
+
+// Texts that are not what a load would write stay exactly as given, in every column.
+TEST(ReminderTable, KeepsCellsThatNoLoadWritesAsGiven) {
+    ReminderTable table;
+    table.setRowCount(3);
+    table.setReminder(1, {"Anna", "12/03/1970", "05", "Work", CalendarDate{1970, 3, 12}, 7});
+    table.setReminder(2, {"Bob", "01/01/2000", "05", "Work", CalendarDate{2000, 1, 1}, 8});
+    const ReminderTable loaded = table;
+    const Row odd{"Anna", "x", "3-12", "1970-03-12", "12 ", "123", "Work", "007"};
+    for (int column = 0; column < ReminderTable::ColumnCount; ++column) {
+        table.setCell(column, 1, odd[column]);
+    }
+    EXPECT_EQ(table.row(1), odd);
+    EXPECT_EQ(table.dateKeyNumber(ReminderTable::FullDateKey, 1), 19700312u + 1);
+    EXPECT_EQ(table.dateKeyNumber(ReminderTable::MonthDayKey, 1), std::nullopt);
+    EXPECT_EQ(table.categoryIndex(1), std::nullopt);
+    table.setDateKeys(1, CalendarDate{1999, 12, 31});
+    EXPECT_EQ(table.cell(ReminderTable::MonthDayKey, 1), "12-31");
+
+    // Texts a load could have written stay in the compact form and read back the same.
+    table.setCell(ReminderTable::Name, 2, "Bobby");
+    table.setCell(ReminderTable::DateText, 2, "02/01/2000");
+    table.setDateKeys(2, CalendarDate{2000, 1, 2});
+    table.setCell(ReminderTable::Category, 2, "Family");
+    table.setCell(ReminderTable::RecordNumber, 2, "0");
+    EXPECT_EQ(table.row(2),
+              (Row{"Bobby", "02/01/2000", "01-02", "2000-01-02", "02", "05", "Family", "0"}));
+    EXPECT_NE(table.categoryIndex(2), std::nullopt);
+    // A copy is a table of its own.
+    EXPECT_EQ(loaded.row(1),
+              (Row{"Anna", "12/03/1970", "03-12", "1970-03-12", "12", "05", "Work", "7"}));
+    EXPECT_EQ(loaded.cell(ReminderTable::Name, 2), "Bob");
+}
+
 TEST(Trimmed, RemovesBlanksAndControlCharactersAtBothEnds) {
     EXPECT_EQ(trimmed(""), "");
     EXPECT_EQ(trimmed(" \x01\t"), "");

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/Errors.h"
 #include "store/Anniversary.h"
 #include "store/RecordBytes.h"
 #include "store/ReminderLoader.h"
@@ -113,6 +114,34 @@ TEST(UpcomingDatesTest, ReadNamesAndCategoriesEndAtTheirFirstNul) {
         EXPECT_EQ(reminders[i].name, expected[i].first) << i;
         EXPECT_EQ(reminders[i].category, expected[i].second) << i;
     }
+}
+
+// The file is read one record at a time: the same coming dates as from the whole list, names of
+// another encoding read as the load reads them, and a date that does not parse anywhere in the
+// file gives nothing but the error.
+TEST(UpcomingDatesTest, TheFileGivesTheSameDatesAsItsList) {
+    TempDir folder;
+    using namespace std::string_literals;
+    const std::string records = recordBytes("Leap"s, "29/02/2000|18|Family"s) +
+                                recordBytes("J\xFCrgen"s, "30/12/1969|04|Personal"s) +
+                                recordBytes("New\0Year"s, "1/1/2000|18|All"s) +
+                                recordBytes("Late"s, "29/12/1980|18|W|o|rk"s);
+    writeWholeFile(folder.file(ReminderFileName), records);
+    const auto expected = upcomingDates(readReminderDates(folder.path()), Today, 0, 366);
+    const auto upcoming = upcomingDatesInFile(folder.path(), Today, 0, 366);
+    ASSERT_EQ(upcoming.size(), 4u);
+    for (std::size_t i = 0; i < upcoming.size(); ++i) {
+        EXPECT_EQ(terminalLine(upcoming[i]), terminalLine(expected[i])) << i;
+    }
+    EXPECT_EQ(terminalLine(upcoming[0]), "2026-12-30\t0\tJ\u00fcrgen\t57\tPersonal\n");
+    EXPECT_EQ(terminalLine(upcoming[1]), "2027-01-01\t2\tNew\t27\tAll\n");
+    EXPECT_EQ(terminalLine(upcoming[3]), "2027-12-29\t364\tLate\t47\trk\n");
+    EXPECT_TRUE(upcomingDatesInFile(folder.path(), Today, 1, 1).empty());
+
+    writeWholeFile(folder.file(ReminderFileName),
+                   records + recordBytes("Broken"s, "31/02/1970|18|All"s));
+    EXPECT_THROW(upcomingDatesInFile(folder.path(), Today, 0, 366), ConversionError);
+    EXPECT_TRUE(upcomingDatesInFile(folder.path() + "missing/", Today, 0, 366).empty());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "platform/KeyCollator.h"
 
+#include <array>
 #include <climits>
 #include <cstring>
 #include <optional>
@@ -7,6 +8,7 @@
 
 #include <unicode/ucol.h>
 #include <unicode/uloc.h>
+#include <unicode/uset.h>
 #include <unicode/ustring.h>
 
 #include "platform/AsciiCase.h"
@@ -20,6 +22,22 @@ int compareBytesIgnoringAsciiCase(const std::string& a, const std::string& b) {
 
 // The characters of dates and numbers, in the order of their bytes.
 constexpr const char* DateCharacters = " -./0123456789";
+
+// Blanks, digits and letters in the order of their bytes once the capitals are lowered.
+constexpr const char* PlainCharacters = " 0123456789abcdefghijklmnopqrstuvwxyz";
+
+bool isPlainCharacter(char c) {
+    return c == ' ' || (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+// The same as a table, for the check of every name of a long list.
+const std::array<bool, 256> PlainCharacterTable = [] {
+    std::array<bool, 256> table{};
+    for (int c = 0; c < 256; ++c) {
+        table[static_cast<std::size_t>(c)] = isPlainCharacter(static_cast<char>(c));
+    }
+    return table;
+}();
 
 // Leads every key of a non-empty text, so that the empty text's key (empty) sorts first.
 constexpr char NonEmptyMark = '\x01';
@@ -50,12 +68,48 @@ const char* collationLocale() {
     return std::strcmp(locale, "en_US_POSIX") == 0 ? "" : locale;
 }
 
+// Whether the locale's rules change the order of any plain character or of a string of them (a
+// Danish "aa", a Czech "ch", a Lithuanian "y"); the language-neutral order leaves them alone.
+bool tailorsPlainCharacters(const UCollator* collator) {
+    UErrorCode status = U_ZERO_ERROR;
+    USet* tailored = ucol_getTailoredSet(collator, &status);
+    if (U_FAILURE(status)) {
+        return true;
+    }
+    bool touched = false;
+    const int32_t items = uset_getItemCount(tailored);
+    for (int32_t item = 0; item < items && !touched; ++item) {
+        UChar32 start = 0;
+        UChar32 end = 0;
+        std::u16string text(64, u'\0');
+        status = U_ZERO_ERROR;
+        const int32_t length =
+            uset_getItem(tailored, item, &start, &end, text.data(), lengthOf(text), &status);
+        if (U_FAILURE(status)) {
+            touched = true;
+        } else if (length == 0) {
+            for (UChar32 c = start; c <= end && !touched; ++c) {
+                touched = c < 0x80 && isPlainCharacter(static_cast<char>(c));
+            }
+        } else {
+            for (int32_t k = 0; k < length && !touched; ++k) {
+                touched = text[static_cast<std::size_t>(k)] < 0x80 &&
+                          isPlainCharacter(static_cast<char>(text[static_cast<std::size_t>(k)]));
+            }
+        }
+    }
+    uset_close(tailored);
+    return touched;
+}
+
 }  // namespace
 
 struct KeyCollator::Impl {
     UCollator* collator = nullptr;
     // Whether texts of DateCharacters collate as their bytes compare.
     bool dateCharactersOrderAsBytes = true;
+    // Whether texts of PlainCharacters and capitals collate as their lowered bytes compare.
+    bool plainCharactersOrderAsLoweredBytes = false;
 };
 
 KeyCollator::KeyCollator() : m_impl(std::make_unique<Impl>()) {
@@ -71,6 +125,8 @@ KeyCollator::KeyCollator() : m_impl(std::make_unique<Impl>()) {
     ucol_setStrength(collator, UCOL_SECONDARY);
     m_impl->collator = collator;
     m_impl->dateCharactersOrderAsBytes = dateCharactersOrderAsBytes();
+    m_impl->plainCharactersOrderAsLoweredBytes =
+        !tailorsPlainCharacters(collator) && plainCharactersOrderAsLoweredBytes();
 }
 
 // Texts of these characters collate as their bytes compare when each character has a key of
@@ -81,6 +137,20 @@ bool KeyCollator::dateCharactersOrderAsBytes() const {
     for (const char* c = DateCharacters; *c != '\0'; ++c) {
         std::string key = sortKey(std::string(1, *c));
         if (key <= previousKey || sortKey(std::string(2, *c)) <= key) {
+            return false;
+        }
+        previousKey = std::move(key);
+    }
+    return true;
+}
+
+// As for the date characters, and each capital's key is its small letter's.
+bool KeyCollator::plainCharactersOrderAsLoweredBytes() const {
+    std::string previousKey = sortKey(std::string());
+    for (const char* c = PlainCharacters; *c != '\0'; ++c) {
+        std::string key = sortKey(std::string(1, *c));
+        if (key <= previousKey || sortKey(std::string(2, *c)) <= key ||
+            (*c >= 'a' && sortKey(std::string(1, static_cast<char>(*c - 'a' + 'A'))) != key)) {
             return false;
         }
         previousKey = std::move(key);
@@ -148,6 +218,18 @@ std::string KeyCollator::sortKey(const std::string& text) const {
 bool KeyCollator::ordersAsBytes(const std::string& text) const {
     return m_impl->dateCharactersOrderAsBytes &&
            text.find_first_not_of(DateCharacters) == std::string::npos;
+}
+
+bool KeyCollator::ordersAsLoweredBytes(std::string_view text) const {
+    if (!m_impl->plainCharactersOrderAsLoweredBytes) {
+        return false;
+    }
+    for (const char c : text) {
+        if (!PlainCharacterTable[static_cast<unsigned char>(c)]) {
+            return false;
+        }
+    }
+    return true;
 }
 
 bool equalIgnoringCase(const std::string& a, const std::string& b) {

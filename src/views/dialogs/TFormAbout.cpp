@@ -25,7 +25,6 @@ void TFormAbout::buildDesign() {
     Image1 = new QLabel(this);
     Image1->setGeometry(3, -5, 73, 57);
     Image1->setScaledContents(true);
-    Image1->setPixmap(programIcon().pixmap(QSize(73, 57)));
     Image1->installEventFilter(this);
 
     Label2 = label({132, 7, 73, 13}, tr("FreeWare by"));
@@ -87,6 +86,13 @@ void TFormAbout::Label8Click() {
 
 void TFormAbout::Label10Click() {
     linkOpener().open(std::string(aboutLinks::WebHost) + aboutLinks::FreewarePath);
+}
+
+void TFormAbout::showEvent(QShowEvent* event) {
+    if (Image1->pixmap().isNull()) {
+        Image1->setPixmap(programIcon().pixmap(QSize(73, 57)));
+    }
+    QDialog::showEvent(event);
 }
 
 void TFormAbout::mouseReleaseEvent(QMouseEvent* event) {

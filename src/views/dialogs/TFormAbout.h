@@ -30,6 +30,8 @@ public:
     QLabel* Label11 = nullptr;
 
 protected:
+    // The picture is decoded when the box is first shown, not at every start of the program.
+    void showEvent(QShowEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

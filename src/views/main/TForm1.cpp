@@ -77,7 +77,7 @@ TForm1::~TForm1() {
 void TForm1::buildDesign() {
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setWindowTitle(QStringLiteral(" Tervalo !"));
-    setWindowIcon(programIcon());
+    setWindowIcon(programWindowIcon());
     setFont(designFont());
     setCentralWidget(new QWidget(this));
     buildToolbar();

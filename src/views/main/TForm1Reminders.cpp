@@ -68,12 +68,12 @@ void TForm1::LoadReminders(const std::string& filter) {
     if (AlertEnabled) {
         // Today is read once per load; the grid is redrawn only where the user can see it,
         // before an alert box, and not for every row.
-        hooks.alert = [this, today = currentClock().today()](const std::string& dateText,
+        hooks.alert = [this, today = currentClock().today()](std::string_view dateText,
                                                              const CalendarDate& date,
-                                                             const std::string& name) {
+                                                             std::string_view name) {
             if (isSameDayAndMonth(date, today)) {
                 StringGrid1->refresh();
-                CheckDateisToday(dateText, name);
+                CheckDateisToday(std::string(dateText), std::string(name));
             }
         };
     }

@@ -36,7 +36,10 @@ std::optional<int> sortColumnOfCaption(const QString& caption) {
 }  // namespace
 
 void TForm1::SortGrid(int column, bool ascending) {
-    ::SortGrid(m_table, column, ascending, keyCollator());
+    // One row has no order to find: the locale's collation is not even loaded for it.
+    if (m_table.rowCount() > 2) {
+        ::SortGrid(m_table, column, ascending, keyCollator());
+    }
     StringGrid1->refresh();
     StringGrid1->setCurrentTableRow(1);
 }

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "app/Windows.h"
+#include "platform/desktop/ProgramIcon.h"
 #include "platform/desktop/SystemMetrics.h"
 #include "support/ProgramFolder.h"
 #include "views/dialogs/TFormAbout.h"
@@ -38,6 +39,17 @@ private slots:
         QVERIFY(FormAbout->Label8->x() > FormAbout->Label5->x() + FormAbout->Label5->width());
         QVERIFY(FormAbout->Label10->x() > FormAbout->Label9->x() + FormAbout->Label9->width());
         QCOMPARE(FormAbout->height(), FormAbout->Label10->y() + FormAbout->Label10->height() + 3);
+    }
+
+    // The picture is the program's icon as the box draws it, there once the box is shown.
+    void pictureIsTheProgramIconWhenShown() {
+        ProgramFolder folder;
+        folder.start();
+        FormAbout->show();
+        const QImage shown = FormAbout->Image1->pixmap().toImage();
+        FormAbout->hide();
+        QVERIFY(!shown.isNull());
+        QCOMPARE(shown, programIcon().pixmap(QSize(73, 57)).toImage());
     }
 
     void boxStandsBesideTheMainWindowAtEveryShowing() {

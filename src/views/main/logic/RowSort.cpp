@@ -1,8 +1,12 @@
 #include "views/main/logic/RowSort.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <numeric>
+#include <optional>
 #include <random>
+#include <string_view>
 #include <utility>
 
 namespace {
@@ -114,33 +118,165 @@ void sortRows(std::vector<int>& rows, int lo, int hi, bool ascending, CompareRow
     }
 }
 
-// The column's texts by row number, read once.
-std::vector<const std::string*> columnTexts(const ReminderTable& grid, int column) {
-    std::vector<const std::string*> texts(static_cast<std::size_t>(grid.rowCount()));
-    for (int row = 1; row < grid.rowCount(); ++row) {
-        texts[static_cast<std::size_t>(row)] = &grid.cell(column, row);
+// Texts of digits and "-" only, as the date keys are, order as their bytes do.
+constexpr const char* DateKeyCharacters = "-0123456789";
+
+// The ranks of the table's categories in the order: equal names share a rank.
+std::vector<std::uint32_t> categoryRanks(const std::vector<std::string>& categories,
+                                         const TextOrder& order) {
+    std::vector<std::uint32_t> byOrder(categories.size());
+    std::iota(byOrder.begin(), byOrder.end(), 0u);
+    std::stable_sort(byOrder.begin(), byOrder.end(), [&](std::uint32_t a, std::uint32_t b) {
+        return order.compare(categories[a], categories[b]) < 0;
+    });
+    std::vector<std::uint32_t> ranks(categories.size());
+    std::uint32_t rank = 0;
+    for (std::size_t k = 0; k < byOrder.size(); ++k) {
+        if (k > 0 && order.compare(categories[byOrder[k - 1]], categories[byOrder[k]]) != 0) {
+            ++rank;
+        }
+        ranks[byOrder[k]] = rank;
     }
-    return texts;
+    return ranks;
 }
 
-bool allOrderAsBytes(const std::vector<const std::string*>& texts, const TextOrder& order) {
+bool isDateKey(int column) {
+    return column == ReminderTable::MonthDayKey || column == ReminderTable::FullDateKey ||
+           column == ReminderTable::DayKey;
+}
+
+// The sort by a date key or the category of a table of loaded rows: no copy of the rows, no
+// list of row numbers.
+bool sortedInPlace(ReminderTable& grid, int column, bool ascending, const TextOrder& order) {
+    if (isDateKey(column) && order.ordersAsBytes(DateKeyCharacters)) {
+        return grid.sortByNumbers(column, {}, ascending);
+    }
+    if (column == ReminderTable::Category) {
+        return grid.sortByNumbers(column, categoryRanks(grid.categories(), order), ascending);
+    }
+    return false;
+}
+
+// Whole numbers by row number that order the rows as their cells do in the order, when the
+// column has them for every row: the date keys and the category.
+std::optional<std::vector<std::uint32_t>> numberKeys(const ReminderTable& grid, int column,
+                                                     const TextOrder& order) {
+    const bool dateKey = isDateKey(column);
+    if (dateKey && !order.ordersAsBytes(DateKeyCharacters)) {
+        return std::nullopt;
+    }
+    if (!dateKey && column != ReminderTable::Category) {
+        return std::nullopt;
+    }
+    const std::vector<std::uint32_t> ranks =
+        dateKey ? std::vector<std::uint32_t>() : categoryRanks(grid.categories(), order);
+    std::vector<std::uint32_t> keys(static_cast<std::size_t>(grid.rowCount()));
+    for (int row = 1; row < grid.rowCount(); ++row) {
+        const auto key = dateKey ? grid.dateKeyNumber(column, row) : grid.categoryIndex(row);
+        if (!key) {
+            return std::nullopt;
+        }
+        keys[static_cast<std::size_t>(row)] = dateKey ? *key : ranks[*key];
+    }
+    return keys;
+}
+
+// Ascending keys or descending; rows of equal keys keep their order, so a sort gives the same
+// rows in the same places each time.
+template <typename Key>
+std::vector<int> rowsByKeys(const std::vector<Key>& keys, bool ascending) {
+    std::vector<int> rows(keys.size() - 1);
+    std::iota(rows.begin(), rows.end(), 1);
+    const auto key = [&](int row) -> const Key& { return keys[static_cast<std::size_t>(row)]; };
+    std::sort(rows.begin(), rows.end(), [&](int a, int b) {
+        if (key(a) != key(b)) {
+            return ascending ? key(a) < key(b) : key(b) < key(a);
+        }
+        return a < b;
+    });
+    return rows;
+}
+
+unsigned loweredByte(char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return byte >= 'A' && byte <= 'Z' ? byte - 'A' + 'a' : byte;
+}
+
+// The first eight bytes of a name lowered, the first in the highest byte: names whose bytes
+// order as the collation does compare as these numbers do, up to their ninth byte.
+std::uint64_t loweredPrefix(std::string_view name) {
+    std::uint64_t prefix = 0;
+    for (std::size_t i = 0; i < 8; ++i) {
+        prefix = prefix << 8 | (i < name.size() ? loweredByte(name[i]) : 0u);
+    }
+    return prefix;
+}
+
+int compareLowered(std::string_view a, std::string_view b) {
+    const std::size_t common = std::min(a.size(), b.size());
+    for (std::size_t i = 0; i < common; ++i) {
+        const unsigned la = loweredByte(a[i]);
+        const unsigned lb = loweredByte(b[i]);
+        if (la != lb) {
+            return la < lb ? -1 : 1;
+        }
+    }
+    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+}
+
+// The name sort of names that all order as their lowered bytes: numbers of their first bytes
+// sorted beside the row numbers, the rest of two names compared only where those are equal.
+std::optional<std::vector<int>> rowsByLoweredNames(const ReminderTable& grid, bool ascending,
+                                                   const TextOrder& order) {
+    struct PrefixedRow {
+        std::uint64_t prefix;
+        int row;
+    };
+    std::vector<PrefixedRow> prefixed(static_cast<std::size_t>(grid.rowCount() - 1));
+    for (int row = 1; row < grid.rowCount(); ++row) {
+        const std::string_view name = grid.name(row);
+        if (!order.ordersAsLoweredBytes(name)) {
+            return std::nullopt;
+        }
+        prefixed[static_cast<std::size_t>(row - 1)] = {loweredPrefix(name), row};
+    }
+    std::sort(prefixed.begin(), prefixed.end(), [&](const PrefixedRow& a, const PrefixedRow& b) {
+        int side = a.prefix == b.prefix ? 0 : (a.prefix < b.prefix ? -1 : 1);
+        if (side == 0 && (a.prefix & 0xFF) != 0) {
+            side = compareLowered(grid.name(a.row).substr(8), grid.name(b.row).substr(8));
+        }
+        if (side != 0) {
+            return ascending ? side < 0 : side > 0;
+        }
+        return a.row < b.row;
+    });
+    std::vector<int> rows(prefixed.size());
+    std::transform(prefixed.begin(), prefixed.end(), rows.begin(),
+                   [](const PrefixedRow& entry) { return entry.row; });
+    return rows;
+}
+
+bool allOrderAsBytes(const std::vector<std::string>& texts, const TextOrder& order) {
     for (std::size_t row = 1; row < texts.size(); ++row) {
-        if (!order.ordersAsBytes(*texts[row])) {
+        if (!order.ordersAsBytes(texts[row])) {
             return false;
         }
     }
     return true;
 }
 
-// The new order of the data rows, as row numbers.
-std::vector<int> sortedRows(const ReminderTable& grid, int column, bool ascending,
-                            const TextOrder& order) {
+// The sort of any column by its texts.
+std::vector<int> rowsByTexts(const ReminderTable& grid, int column, bool ascending,
+                             const TextOrder& order) {
     const int dataRows = grid.rowCount() - 1;
     std::vector<int> rows(static_cast<std::size_t>(dataRows));
     std::iota(rows.begin(), rows.end(), 1);
-    const std::vector<const std::string*> texts = columnTexts(grid, column);
+    std::vector<std::string> texts(static_cast<std::size_t>(grid.rowCount()));
+    for (int row = 1; row <= dataRows; ++row) {
+        texts[static_cast<std::size_t>(row)] = grid.cell(column, row);
+    }
     const auto text = [&](int row) -> const std::string& {
-        return *texts[static_cast<std::size_t>(row)];
+        return texts[static_cast<std::size_t>(row)];
     };
     if (allOrderAsBytes(texts, order)) {
         sortRows(rows, 0, dataRows - 1, ascending,
@@ -158,6 +294,20 @@ std::vector<int> sortedRows(const ReminderTable& grid, int column, bool ascendin
     return rows;
 }
 
+// The new order of the data rows, as row numbers.
+std::vector<int> sortedRows(const ReminderTable& grid, int column, bool ascending,
+                            const TextOrder& order) {
+    if (const auto keys = numberKeys(grid, column, order)) {
+        return rowsByKeys(*keys, ascending);
+    }
+    if (column == ReminderTable::Name) {
+        if (auto rows = rowsByLoweredNames(grid, ascending, order)) {
+            return std::move(*rows);
+        }
+    }
+    return rowsByTexts(grid, column, ascending, order);
+}
+
 }  // namespace
 
 void QuickSortRows(const SortKeys& keys, std::vector<int>& rows, int lo, int hi, bool ascending) {
@@ -167,5 +317,7 @@ void QuickSortRows(const SortKeys& keys, std::vector<int>& rows, int lo, int hi,
 }
 
 void SortGrid(ReminderTable& grid, int column, bool ascending, const TextOrder& order) {
-    grid.reorderDataRows(sortedRows(grid, column, ascending, order));
+    if (!sortedInPlace(grid, column, ascending, order)) {
+        grid.reorderDataRows(sortedRows(grid, column, ascending, order));
+    }
 }

@@ -7,6 +7,7 @@
 #include <ostream>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -34,10 +35,11 @@ std::string caseBlindKey(const std::string& text) {
 }
 
 // The program's order in small: case-blind, with texts of digits and "-" ranked by their bytes.
-// It counts the keys it makes.
+// It counts the keys it makes and the comparisons it is asked for.
 class CaseBlindOrder : public TextOrder {
 public:
     int compare(const std::string& a, const std::string& b) const override {
+        ++comparisons;
         return compareIgnoringCase(a, b);
     }
     std::string sortKey(const std::string& text) const override {
@@ -49,6 +51,7 @@ public:
     }
 
     mutable long keysMade = 0;
+    mutable long comparisons = 0;
 };
 
 std::string randomWord(std::mt19937& random) {
@@ -191,6 +194,80 @@ INSTANTIATE_TEST_SUITE_P(
                              false, 3}),
     [](const testing::TestParamInfo<SortCase>& info) { return std::string(info.param.label); });
 
+// An order that lets plain names be sorted by their lowered bytes, as the collator does in most
+// locales.
+class LoweredBytesOrder : public CaseBlindOrder {
+public:
+    bool ordersAsLoweredBytes(std::string_view text) const override {
+        return std::all_of(text.begin(), text.end(), [](char c) {
+            return c == ' ' || std::isalnum(static_cast<unsigned char>(c));
+        });
+    }
+};
+
+// Names longer than the eight bytes compared at first, names equal in them, names with a
+// character the shortcut does not take: each sorts as the comparison orders it.
+TEST(SortGrid, PlainNamesSortByTheirLoweredBytes) {
+    std::mt19937 random(99u);
+    for (const bool plain : {true, false}) {
+        for (const bool ascending : {true, false}) {
+            ReminderTable table = randomTable(3000, ReminderTable::Name, 0, 5u);
+            for (int row = 1; row < table.rowCount(); ++row) {
+                const std::string word = randomWord(random);
+                table.setCell(ReminderTable::Name, row,
+                              row % 3 == 0 ? "Abcdefgh" + word : word + " " + randomWord(random));
+            }
+            if (!plain) {
+                table.setCell(ReminderTable::Name, 17, "Anne-Marie");
+            }
+            const std::vector<ReminderTable::Row> before = dataRows(table);
+            const auto expected = expectedKeys(table, ReminderTable::Name, ascending);
+            const LoweredBytesOrder order;
+            SortGrid(table, ReminderTable::Name, ascending, order);
+            expectSameKeyOrder(expected, table, ReminderTable::Name);
+            EXPECT_EQ(sortedRows(dataRows(table)), sortedRows(before));
+            EXPECT_EQ(order.comparisons == 0, plain);
+        }
+    }
+}
+
+// Date keys and categories sort by numbers: in place while every row is a loaded one, by row
+// numbers once a row holds texts of its own. Equal keys come in the order of their record numbers
+// in place, in the order they stood in otherwise.
+TEST(SortGrid, DateKeysAndCategoriesOfLoadedRows) {
+    ReminderTable table;
+    table.setRowCount(6);
+    const CalendarDate dates[] = {
+        {1970, 3, 12}, {2000, 1, 1}, {1969, 12, 30}, {1970, 3, 2}, {1980, 3, 12}};
+    const char* categories[] = {"work", "Family", "Work", "All", "All"};
+    for (int row = 1; row <= 5; ++row) {
+        table.setReminder(row, {"name", "t", "18", categories[row - 1], dates[row - 1], 5 - row});
+    }
+    const auto recordsAfter = [&](int column, bool ascending) {
+        SortGrid(table, column, ascending, CaseBlindOrder());
+        std::string records;
+        for (int row = 1; row < table.rowCount(); ++row) {
+            records += table.cell(ReminderTable::RecordNumber, row);
+        }
+        return records;
+    };
+    EXPECT_EQ(recordsAfter(ReminderTable::MonthDayKey, true), "31042");
+    EXPECT_EQ(recordsAfter(ReminderTable::MonthDayKey, false), "20413");
+    EXPECT_EQ(recordsAfter(ReminderTable::FullDateKey, true), "21403");
+    EXPECT_EQ(recordsAfter(ReminderTable::DayKey, false), "20413");
+    EXPECT_EQ(recordsAfter(ReminderTable::Category, true), "01324");
+    EXPECT_EQ(recordsAfter(ReminderTable::Category, false), "24301");
+
+    table.setRowCount(7);
+    table.setCell(ReminderTable::MonthDayKey, 6, "02-30");
+    table.setCell(ReminderTable::RecordNumber, 6, "5");
+    EXPECT_EQ(recordsAfter(ReminderTable::MonthDayKey, true), "351402");
+    EXPECT_EQ(recordsAfter(ReminderTable::FullDateKey, false), "304125");
+    const std::string byCategory = recordsAfter(ReminderTable::Category, true);
+    EXPECT_EQ(byCategory.substr(0, 4), "5013");
+    EXPECT_TRUE(byCategory.substr(4) == "24" || byCategory.substr(4) == "42");
+}
+
 TEST(SortGrid, LeavesTheEmptyTableAsItIs) {
     ReminderTable table;
     SortGrid(table, ReminderTable::Name, false, CaseBlindOrder());
@@ -238,19 +315,25 @@ TEST(QuickSortRows, ReordersOnlyTheGivenRange) {
 
 // A quicksort that sends every row equal to the pivot to one side needs about n * n / 2
 // comparisons and n nested calls for this table, far beyond the test's timeout; gathering the
-// equal rows takes one key per row and a few comparisons per row.
+// equal rows takes one key per row and a few comparisons per row. The category is ranked once per
+// category, the name (by an order that knows no shortcut for names) keyed once per row.
 TEST(SortGrid, SortsALongRunOfOneKeyInLinearWork) {
     constexpr int rowCount = 200000;
     ReminderTable table;
     table.setRowCount(rowCount + 1);
     for (int row = 1; row <= rowCount; ++row) {
-        table.setCell(ReminderTable::Category, row, row % 2 == 0 ? "Personal" : "PERSONAL");
+        const char* key = row % 2 == 0 ? "Personal" : "PERSONAL";
+        table.setCell(ReminderTable::Name, row, key);
+        table.setCell(ReminderTable::Category, row, key);
         table.setCell(ReminderTable::RecordNumber, row, std::to_string(row));
     }
-    for (bool ascending : {true, false}) {
-        const CaseBlindOrder order;
-        SortGrid(table, ReminderTable::Category, ascending, order);
-        EXPECT_EQ(order.keysMade, rowCount) << (ascending ? "ascending" : "descending");
+    for (const int column : {ReminderTable::Category, ReminderTable::Name}) {
+        for (bool ascending : {true, false}) {
+            const CaseBlindOrder order;
+            SortGrid(table, column, ascending, order);
+            EXPECT_LE(order.keysMade + order.comparisons, rowCount)
+                << column << (ascending ? " ascending" : " descending");
+        }
     }
     std::vector<int> recordNumbers;
     for (int row = 1; row <= rowCount; ++row) {

@@ -7,6 +7,10 @@
         <source>Auto Run [ start at log-in ]</source>
         <translation>Autostart [ bei der Anmeldung ]</translation>
     </message>
+    <message>
+        <source>Auto Run [ start w/ Windows ]</source>
+        <translation>Autostart [ mit Windows starten ]</translation>
+    </message>
 </context>
 <context>
     <name>CalendarExport</name>
@@ -444,6 +448,10 @@
     <message>
         <source>Cannot find your home folder in the password database</source>
         <translation>Ihr Home-Ordner steht nicht in der Passwortdatenbank</translation>
+    </message>
+    <message>
+        <source>Cannot find your temporary folder</source>
+        <translation>Ihr temporärer Ordner wurde nicht gefunden</translation>
     </message>
 </context>
 <context>
@@ -1044,6 +1052,14 @@ Oder Sie starten das Programm mit dem Parameter &apos;-cx&apos;.</translation>
     <message>
         <source>FormOptions</source>
         <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Check again when the day changes</source>
+        <translation>Beim Tageswechsel neu prüfen</translation>
+    </message>
+    <message>
+        <source>Show alerts as desktop notifications</source>
+        <translation>Alarme als Desktop-Benachrichtigung</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,10 @@
         <source>Auto Run [ start at log-in ]</source>
         <translation>Inicio automático [ al iniciar sesión ]</translation>
     </message>
+    <message>
+        <source>Auto Run [ start w/ Windows ]</source>
+        <translation>Inicio automático [ con Windows ]</translation>
+    </message>
 </context>
 <context>
     <name>CalendarExport</name>
@@ -444,6 +448,10 @@
     <message>
         <source>Cannot find your home folder in the password database</source>
         <translation>No se encuentra su carpeta personal en la base de datos de contraseñas</translation>
+    </message>
+    <message>
+        <source>Cannot find your temporary folder</source>
+        <translation>No se encuentra su carpeta temporal</translation>
     </message>
 </context>
 <context>
@@ -1044,6 +1052,14 @@ O ejecutar el programa con el parámetro &apos;-cx&apos;.</translation>
     <message>
         <source>FormOptions</source>
         <translation>Preferencias</translation>
+    </message>
+    <message>
+        <source>Check again when the day changes</source>
+        <translation>Volver a comprobar al cambiar el día</translation>
+    </message>
+    <message>
+        <source>Show alerts as desktop notifications</source>
+        <translation>Avisos como notificaciones del escritorio</translation>
     </message>
 </context>
 <context>

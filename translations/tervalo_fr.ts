@@ -7,6 +7,10 @@
         <source>Auto Run [ start at log-in ]</source>
         <translation>Lancement auto [ à la connexion ]</translation>
     </message>
+    <message>
+        <source>Auto Run [ start w/ Windows ]</source>
+        <translation>Lancement auto [ avec Windows ]</translation>
+    </message>
 </context>
 <context>
     <name>CalendarExport</name>
@@ -444,6 +448,10 @@
     <message>
         <source>Cannot find your home folder in the password database</source>
         <translation>Dossier personnel introuvable dans la base des mots de passe</translation>
+    </message>
+    <message>
+        <source>Cannot find your temporary folder</source>
+        <translation>Impossible de trouver votre dossier temporaire</translation>
     </message>
 </context>
 <context>
@@ -1044,6 +1052,14 @@ Ou de lancer le programme avec le paramètre &apos;-cx&apos;.</translation>
     <message>
         <source>FormOptions</source>
         <translation>Préférences</translation>
+    </message>
+    <message>
+        <source>Check again when the day changes</source>
+        <translation>Vérifier à nouveau au changement de jour</translation>
+    </message>
+    <message>
+        <source>Show alerts as desktop notifications</source>
+        <translation>Alertes en notifications du bureau</translation>
     </message>
 </context>
 <context>

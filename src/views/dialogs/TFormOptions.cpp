@@ -94,9 +94,8 @@ void TFormOptions::buildDesign() {
     Bevel5->setFrameShape(QFrame::HLine);
     Bevel5->setFrameShadow(QFrame::Sunken);
     Bevel5->setGeometry(2, 200, 233, 3);
-    CheckBox9 = checkBox(QStringLiteral("Check again when the day changes"), {10, 207, 190, 14});
-    CheckBox10 =
-        checkBox(QStringLiteral("Show alerts as desktop notifications"), {10, 223, 205, 14});
+    CheckBox9 = checkBox(tr("Check again when the day changes"), {10, 207, 190, 14});
+    CheckBox10 = checkBox(tr("Show alerts as desktop notifications"), {10, 223, 205, 14});
     QWidget* tabOrder[] = {CheckBox1, CheckBox2,  CheckBox8,   CheckBox3, SpinEdit_days,
                            CheckBox4, CheckBox6,  CheckBox7,   ComboBox4, ComboBoxSort,
                            CheckBox9, CheckBox10, Button_pp_ok};

@@ -1,6 +1,6 @@
 #!/bin/sh
 # Builds Tervalo twice (warnings as errors; then with AddressSanitizer and UndefinedBehaviorSanitizer)
-# and runs every test in both builds, then cross-builds the Windows program and runs its tests
+# and runs every test in both builds, and cross-builds the Windows program and runs its tests
 # under wine.
 set -eu
 cd "$(dirname "$0")/.."
@@ -21,11 +21,13 @@ UBSAN_OPTIONS=print_stacktrace=1 \
 echo "== release build"
 cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DTERVALO_WERROR=ON >/dev/null
 cmake --build build/release -j "$jobs"
-echo "== tests"
-ctest --test-dir build/release --output-on-failure -j "$jobs"
 
 echo "== Windows build (MinGW-w64, static Qt) and its tests under wine"
 windows_start=$(date +%s)
 sh scripts/build-windows.sh --tests
 sh tests/windows/run-wine-tests.sh build/release/tervalo
 echo "== the Windows stage took $(($(date +%s) - windows_start)) s"
+
+# The release tests come last, so that the output ends in their summary.
+echo "== tests"
+ctest --test-dir build/release --output-on-failure -j "$jobs"

@@ -8,6 +8,8 @@
 #include "app/TerminalArguments.h"
 #include "platform/Clock.h"
 #include "platform/DataFolder.h"
+#include "platform/ProgramFileVersion.h"
+#include "platform/ProgramPath.h"
 #include "platform/ShortDateFormat.h"
 #include "platform/SingleInstanceLock.h"
 #include "platform/UiText.h"
@@ -106,13 +108,20 @@ int exportICalendar(const std::string& path, bool overwrite) {
     return Done;
 }
 
+// The version recorded in the program file, as the About box shows it; the built-in one when the
+// file can no longer be read (replaced or removed while running).
+std::string programVersion() {
+    const std::string recorded = GetFileVersionText(programFilePath());
+    return recorded.empty() ? std::string(TERVALO_VERSION) : recorded;
+}
+
 int run(const TerminalArguments& arguments) {
     switch (arguments.command) {
         case TerminalCommand::Help:
             std::cout << terminalHelpText();
             return Done;
         case TerminalCommand::Version:
-            std::cout << "tervalo " << TERVALO_VERSION << '\n';
+            std::cout << "tervalo " << programVersion() << '\n';
             return Done;
         case TerminalCommand::Upcoming:
             return printUpcoming(arguments.days);

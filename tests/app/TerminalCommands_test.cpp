@@ -116,6 +116,7 @@ protected:
     }
 
     std::string remindersPath() const { return m_folder.file("Tervalo.DAT"); }
+    const std::string& programPath() const { return m_program; }
 
     TempDir m_folder;
     TempDir m_lockFolder;
@@ -219,6 +220,20 @@ TEST_F(TerminalCommandsTest, TheLookAheadEndsOnTheLastDayOf9999) {
               "tervalo: the 7 days after --today=9999-12-25 go past 9999-12-31, the last day "
               "Tervalo can show\nTry 'tervalo --help'.\n");
     EXPECT_EQ(run({"--upcoming=1", "--today=9999-12-31"}).status, 2);
+}
+
+// The version comes from the program file, as the About box reads it: a file whose recorded
+// version differs answers with its own.
+TEST_F(TerminalCommandsTest, VersionIsTheOneRecordedInTheProgramFile) {
+    std::string program = readWholeFile(programPath());
+    // The version note: its owner, then 1.1 and 3.0 as two little-endian 16-bit pairs.
+    const std::string note("Tervalo\0\1\0\1\0\0\0\3\0", 16);
+    const std::size_t at = program.find(note);
+    ASSERT_NE(at, std::string::npos);
+    ASSERT_EQ(program.find(note, at + 1), std::string::npos);
+    program[at + 12] = '\7';  // build 7
+    writeWholeFile(programPath(), program);
+    EXPECT_EQ(run({"--version"}).out, "tervalo 1.1.3.7\n");
 }
 
 TEST_F(TerminalCommandsTest, VersionAndHelp) {

@@ -91,6 +91,12 @@ bool KeyCollator::ordersAsBytes(const std::string& text) const {
            text.find_first_not_of(DateCharacters) == std::string::npos;
 }
 
+// The lowered-byte shortcut has not been checked against the Windows collation: every name takes
+// the sort-key path there.
+bool KeyCollator::ordersAsLoweredBytes(std::string_view) const {
+    return false;
+}
+
 bool equalIgnoringCase(const std::string& a, const std::string& b) {
     const std::wstring wideA = wideText(a);
     const std::wstring wideB = wideText(b);

@@ -84,8 +84,10 @@ TEST_F(ReminderLoaderTest, LoadsEveryRecordOfAFileLongerThanOneReadBlock) {
     constexpr int Count = 2050;
     std::string bytes;
     for (int n = 0; n < Count; ++n) {
-        bytes += recordBytes(std::string("R") + std::to_string(n),
-                             std::string("12/03/1970|05|") + std::to_string(n % 2));
+        // Appended, not added with +: MinGW's GCC 12 warns wrongly about that at -O3.
+        std::string name(1, 'R');
+        name += std::to_string(n);
+        bytes += recordBytes(name, n % 2 == 0 ? "12/03/1970|05|0" : "12/03/1970|05|1");
     }
     writeWholeFile(dataFile(), bytes);
     load("1");

@@ -1,13 +1,12 @@
 #!/bin/sh
 # Installs what building, running and testing Tervalo needs on Debian 12 (the end-to-end test's X
 # server, notification area and input tool among it), and the packages named as arguments (the
-# benchmark's tools).
+# benchmark's and the Windows build's tools).
 set -eu
 packages="build-essential cmake pkg-config qt6-base-dev libgl-dev libcanberra-dev libicu-dev
   libgtest-dev googletest libbenchmark-dev clang-format fonts-liberation2 python3-icalendar
   xvfb xauth trayer xdotool openbox
   qt6-l10n-tools qt6-translations-l10n at-spi2-core python3-pyatspi dbus-daemon
-  g++-mingw-w64-x86-64-posix wine wine64 qt6-base-dev-tools ninja-build zip
   dbus python3-dbus python3-gi python3-dbusmock libfaketime faketime qt6-wayland weston
   $*"
 missing=""

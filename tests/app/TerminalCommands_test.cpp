@@ -228,10 +228,14 @@ TEST_F(TerminalCommandsTest, VersionIsTheOneRecordedInTheProgramFile) {
     std::string program = readWholeFile(programPath());
     // The version note: its owner, then 1.1 and 3.0 as two little-endian 16-bit pairs.
     const std::string note("Tervalo\0\1\0\1\0\0\0\3\0", 16);
-    const std::size_t at = program.find(note);
-    ASSERT_NE(at, std::string::npos);
-    ASSERT_EQ(program.find(note, at + 1), std::string::npos);
-    program[at + 12] = '\7';  // build 7
+    // A debug build holds a second copy of the note's bytes in its debug information.
+    std::size_t copies = 0;
+    for (std::size_t at = program.find(note); at != std::string::npos;
+         at = program.find(note, at + 1)) {
+        program[at + 12] = '\7';  // build 7
+        ++copies;
+    }
+    ASSERT_GT(copies, 0u);
     writeWholeFile(programPath(), program);
     EXPECT_EQ(run({"--version"}).out, "tervalo 1.1.3.7\n");
 }

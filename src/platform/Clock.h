@@ -14,3 +14,5 @@ public:
 const Clock& currentClock();
 // Installs a clock (nullptr returns to the system clock); the caller keeps it alive.
 void installClock(const Clock* clock);
+// The system's own clock, one implementation per system.
+const Clock& systemClock();

@@ -14,15 +14,9 @@ public:
     }
 };
 
-const Clock* installedClock = nullptr;
-
 }  // namespace
 
-const Clock& currentClock() {
-    static const SystemClock systemClock;
-    return installedClock != nullptr ? *installedClock : systemClock;
-}
-
-void installClock(const Clock* clock) {
-    installedClock = clock;
+const Clock& systemClock() {
+    static const SystemClock clock;
+    return clock;
 }

@@ -1,24 +1,10 @@
 #include "platform/ProgramPath.h"
 
-#include <optional>
-
 #include <windows.h>
 
 #include "platform/windows/WideText.h"
 
-namespace {
-
-std::optional<std::string>& overriddenPath() {
-    static std::optional<std::string> path;
-    return path;
-}
-
-}  // namespace
-
-std::string programFilePath() {
-    if (overriddenPath()) {
-        return *overriddenPath();
-    }
+std::string systemProgramFilePath() {
     std::wstring path(MAX_PATH, L'\0');
     for (;;) {
         const DWORD length =
@@ -32,13 +18,4 @@ std::string programFilePath() {
         }
         path.resize(path.size() * 2);
     }
-}
-
-std::string programDirectory() {
-    const std::string path = programFilePath();
-    return path.substr(0, path.rfind('/') + 1);
-}
-
-void overrideProgramFilePath(const std::string& path) {
-    overriddenPath() = path;
 }

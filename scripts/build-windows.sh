@@ -8,8 +8,9 @@
 # scripts/build-qt-mingw.sh builds the same Qt from Debian's source (about an hour).
 set -eu
 cd "$(dirname "$0")/.."
-# The cross compilers, Qt's host tools and wine for the Windows tests.
-sh scripts/install-deps.sh g++-mingw-w64-x86-64-posix wine wine64 qt6-base-dev-tools ninja-build zip
+# The cross compilers, Qt's host tools, and wine and xwininfo for the Windows tests.
+sh scripts/install-deps.sh g++-mingw-w64-x86-64-posix wine wine64 qt6-base-dev-tools ninja-build zip \
+    x11-utils
 targets="tervalo"
 [ "${1:-}" = "--tests" ] && targets="tervalo logic_tests profile_oracle_test"
 

@@ -9,12 +9,15 @@ In a fresh folder beside a copy of tervalo.exe:
   ends aside, as Windows writes text), from a folder whose name no code page holds;
   a start with "AutoRun" on writes the Run value, read back with "wine reg query";
   check-and-exit with a reminder on today's date shows its alert box and ends once it is answered.
-Usage: wine_smoke.py TERVALO_EXE LINUX_TERVALO WINEPREFIX WORK_FOLDER
-Every process it starts (Xvfb, wineserver, the program) ends with it. Standard library only.
+Usage: wine_smoke.py TERVALO_EXE LINUX_TERVALO WORK_FOLDER
+It runs in a new wine prefix of its own, so that no other use of wine can hold the program's
+mutex or change its registry meanwhile. Every process it starts (Xvfb, wineserver, the prefix's
+system programs, the program) ends with it. Standard library only.
 """
 import datetime
 import os
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -26,8 +29,10 @@ from desktop_e2e import (ALL_CATEGORY, DEFAULT_COLOUR, LOCALE, POLL_SECONDS,  # 
                          MESSAGE_BOX_TITLE, Processes, StepFailure, date_info, ini_bytes,
                          record_bytes, start_x_server)
 
-# Wine's first start in a new prefix takes about 15 s; later starts a second or two.
+# A wine command or a window; a program's start takes a second or two once the prefix is booted.
 WINE_SECONDS = 60
+# Booting the prefix: setting up a new one takes about 15 s (more on a busy machine).
+BOOT_SECONDS = 300
 RUN_KEY = r"HKCU\Software\Microsoft\Windows\CurrentVersion\Run"
 
 
@@ -43,9 +48,20 @@ def wait_for(what, condition, seconds=WINE_SECONDS):
 
 
 class Wine:
+    """The wine prefix's programs, run against a server that this test starts and ends.
+
+    A wine command that finds no server running starts one, and that server's first client also
+    starts the prefix's system programs (services, plugplay, rpcss...). They inherit that
+    command's standard output and error and live as long as the server: a pipe handed to them
+    never reaches its end, and two commands started together race to start the server. So each
+    session starts the server itself, boots the prefix with output to a log file, and commands
+    write their output to files, so that only the command's own end is waited for."""
+
     def __init__(self, prefix, x_environment, processes, logs):
         self.processes = processes
         self.logs = logs
+        self.sessions = 0
+        self.server = None
         self.environment = dict(x_environment, **{
             "PATH": os.environ.get("PATH", "/usr/bin:/bin"),
             "HOME": os.environ.get("HOME", "/root"),
@@ -57,9 +73,50 @@ class Wine:
             "TZ": os.environ.get("TZ", "UTC"),
         })
 
-    def run(self, *arguments, seconds=WINE_SECONDS):
-        return subprocess.run(["wine", *arguments], env=self.environment, capture_output=True,
-                              stdin=subprocess.DEVNULL, timeout=seconds)
+    def begin_session(self):
+        """Starts the prefix's server, which stays until end_session, and boots the prefix (a new
+        prefix is set up by this first start)."""
+        self.sessions += 1
+        # The server runs in the prefix's folder; wine fills an empty one.
+        Path(self.environment["WINEPREFIX"]).mkdir(parents=True, exist_ok=True)
+        # In the foreground, as a child of this test, so that it ends with the test; a wine
+        # command started before it takes connections waits for it.
+        self.server = self.processes.start(f"wineserver-{self.sessions}",
+                                           ["wineserver", "--foreground", "--persistent"],
+                                           self.environment,
+                                           self.logs / f"wineserver-{self.sessions}.log")
+        boot = self.run("wineboot", "--init", seconds=BOOT_SECONDS,
+                        log=self.logs / f"wineboot-{self.sessions}.log")
+        check(boot.returncode == 0, f"wineboot --init ended with status {boot.returncode}")
+
+    def end_session(self):
+        """Ends every program of the prefix, then its server."""
+        if self.server is None or self.server.poll() is not None:
+            return
+        subprocess.run(["wineserver", "--kill"], env=self.environment, timeout=WINE_SECONDS,
+                       stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                       stderr=subprocess.DEVNULL)
+        try:
+            self.server.wait(WINE_SECONDS)
+        except subprocess.TimeoutExpired:
+            raise StepFailure(f"wineserver did not end within {WINE_SECONDS} s of --kill")
+
+    def run(self, *arguments, seconds=WINE_SECONDS, log=None):
+        """Runs a wine command to its end; returns it with its output read back from files."""
+        with tempfile.TemporaryDirectory(dir=self.logs) as folder:
+            out_path = log or Path(folder) / "out"
+            err_path = Path(folder) / "err"
+            with open(out_path, "wb") as out, open(err_path, "wb") as err:
+                process = subprocess.Popen(["wine", *arguments], env=self.environment,
+                                           stdin=subprocess.DEVNULL, stdout=out, stderr=err)
+            try:
+                process.wait(seconds)
+            except subprocess.TimeoutExpired:
+                process.kill()
+                process.wait()
+                raise StepFailure(f"wine {' '.join(arguments)} did not end within {seconds} s")
+            return subprocess.CompletedProcess(process.args, process.returncode,
+                                               out_path.read_bytes(), err_path.read_bytes())
 
     def start(self, name, *arguments):
         return self.processes.start(name, ["wine", *arguments], self.environment,
@@ -70,18 +127,27 @@ class Wine:
                                env=self.environment, capture_output=True, text=True, timeout=10)
         return found.stdout.split()
 
-    def answer_box(self, title):
-        """Presses Return in the message box of this title once it shows."""
-        box = wait_for(f'a box titled "{title}"', lambda: self.windows_titled(title))[0]
+    def answer_box(self, title, program):
+        """Presses Return in the message box of this title once it shows; fails at once if the
+        program ends before."""
+        def shown():
+            if program.poll() is not None:
+                raise StepFailure(f'the program ended with status {program.returncode} before '
+                                  f'its box titled "{title}" showed')
+            return self.windows_titled(title)
+
+        box = wait_for(f'a box titled "{title}"', shown)[0]
         subprocess.run(["xdotool", "windowfocus", "--sync", box], env=self.environment,
                        timeout=10, check=True)
         subprocess.run(["xdotool", "key", "--window", box, "Return"], env=self.environment,
                        timeout=10, check=True)
         return box
 
-    def end_all(self):
-        subprocess.run(["wineserver", "-k"], env=self.environment, timeout=WINE_SECONDS)
-        subprocess.run(["wineserver", "-w"], env=self.environment, timeout=WINE_SECONDS)
+    def window_tree(self):
+        """The X windows with their titles and places, for a failure report."""
+        tree = subprocess.run(["xwininfo", "-root", "-tree"], env=self.environment,
+                              capture_output=True, text=True, timeout=10)
+        return tree.stdout + tree.stderr
 
 
 def windows_path(path):
@@ -103,7 +169,7 @@ def check(condition, message):
 def first_start_and_second_instance(wine, work, exe):
     folder = program_folder(work, "first", exe)
     first = wine.start("first-start", str(folder / "tervalo.exe"))
-    wine.answer_box(MESSAGE_BOX_TITLE)
+    wine.answer_box(MESSAGE_BOX_TITLE, first)
     wait_for("Tervalo.DAT and Tervalo.INI beside the program",
              lambda: (folder / "Tervalo.DAT").exists() and (folder / "Tervalo.INI").exists())
     check((folder / "Tervalo.DAT").stat().st_size == 0, "the new reminder file is not empty")
@@ -179,37 +245,50 @@ def check_and_exit_alerts_and_ends(wine, work, exe, records, settings):
     (folder / "Tervalo.DAT").write_bytes(records)
     (folder / "Tervalo.INI").write_bytes(ini_bytes(settings + [("AlertDate", "1"), ("CheckAndExit", "1")]))
     program = wine.start("check-and-exit", str(folder / "tervalo.exe"))
-    wine.answer_box(MESSAGE_BOX_TITLE)
+    wine.answer_box(MESSAGE_BOX_TITLE, program)
     wait_for("check-and-exit to end after its alert", lambda: program.poll() is not None)
     check(program.returncode == 0, f"check-and-exit ended with status {program.returncode}")
     print("ok: check-and-exit shows its alert and ends")
 
 
 def main():
-    exe, linux, prefix, work_root = (Path(argument).resolve() for argument in sys.argv[1:5])
+    exe, linux, work_root = (Path(argument).resolve() for argument in sys.argv[1:4])
+    # A timeout's SIGTERM ends the run through its clean-up: the prefix's programs and server end
+    # and the prefix is removed.
+    signal.signal(signal.SIGTERM, lambda number, frame: sys.exit("ended by SIGTERM"))
     work_root.mkdir(parents=True, exist_ok=True)
     work = Path(tempfile.mkdtemp(prefix="wine-smoke-", dir=work_root))
     processes = Processes({"TERVALO_WINE_SMOKE": work.name})
     wine = None
     try:
         x_environment = start_x_server(processes, work)
-        wine = Wine(prefix, x_environment, processes, work)
+        wine = Wine(work / "wineprefix", x_environment, processes, work)
         records, settings = list_files(datetime.date.today())
-        first_start_and_second_instance(wine, work, exe)
-        wine.end_all()
-        same_output_as_linux(wine, work, exe, linux, records, settings)
-        autorun_writes_run_value(wine, work, exe, records, settings)
-        wine.end_all()
-        check_and_exit_alerts_and_ends(wine, work, exe, records, settings)
+        # Each step starts with no program of the prefix running (the named mutex of an
+        # earlier step's program would end the next start at once).
+        steps = [lambda: first_start_and_second_instance(wine, work, exe),
+                 lambda: same_output_as_linux(wine, work, exe, linux, records, settings),
+                 lambda: autorun_writes_run_value(wine, work, exe, records, settings),
+                 lambda: check_and_exit_alerts_and_ends(wine, work, exe, records, settings)]
+        for step in steps:
+            wine.begin_session()
+            step()
+            wine.end_session()
     except (StepFailure, subprocess.TimeoutExpired) as failure:
         print("FAILED:", failure)
+        if wine is not None:
+            print("--- X windows\n" + wine.window_tree())
         for log in sorted(work.glob("*.log")):
             print(f"--- {log.name}\n{log.read_text(errors='replace')[-2000:]}")
         return 1
     finally:
-        if wine is not None:
-            wine.end_all()
-        processes.stop_all()
+        try:
+            if wine is not None:
+                wine.end_session()
+        finally:
+            processes.stop_all()
+            # The prefix is large (about 700 MB); the logs of a failed run stay.
+            shutil.rmtree(work / "wineprefix", ignore_errors=True)
     shutil.rmtree(work, ignore_errors=True)
     return 0
 

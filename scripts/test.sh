@@ -1,7 +1,8 @@
 #!/bin/sh
 # Builds Tervalo twice (warnings as errors; then with AddressSanitizer and UndefinedBehaviorSanitizer)
-# and runs every test in both builds; with --windows it also cross-builds the Windows program and
-# runs its tests under wine.
+# and runs every test in both builds, then cross-builds the Windows program and runs its tests
+# under wine. --no-windows leaves the Windows stage out (without the prebuilt static Qt archive,
+# its first run builds Qt, about an hour).
 set -eu
 cd "$(dirname "$0")/.."
 sh scripts/install-deps.sh
@@ -22,9 +23,7 @@ echo "== release build"
 cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DTERVALO_WERROR=ON >/dev/null
 cmake --build build/release -j "$jobs"
 
-# The Windows stage (MinGW-w64 cross-build, tests under wine) runs when asked for: its smoke test
-# of tervalo.exe under wine does not pass reliably yet.
-if [ "${1:-}" = "--windows" ]; then
+if [ "${1:-}" != "--no-windows" ]; then
     echo "== Windows build (MinGW-w64, static Qt) and its tests under wine"
     windows_start=$(date +%s)
     sh scripts/build-windows.sh --tests

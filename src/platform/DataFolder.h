@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,3 +41,12 @@ struct ListFile {
 std::vector<std::string> copyReminderList(const std::string& programFolder,
                                           const std::string& dataFolder, const ListFile& reminders,
                                           const ListFile& settings);
+
+// What copyReminderList asks the system.
+// Whether the two names name the same folder, by the system's rule for file names.
+bool isSameFolder(const std::string& one, const std::string& other);
+// Whether path holds reminders: a file with at least one byte, or something it cannot tell about.
+bool holdsReminders(const std::string& path);
+// The content of a plain file of the user's at path; nothing when it is anything else or cannot
+// be read.
+std::optional<std::string> ownPlainFileContent(const std::string& path);

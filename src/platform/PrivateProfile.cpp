@@ -1,14 +1,22 @@
 #include "platform/PrivateProfile.h"
 
+#include <cerrno>
 #include <utility>
 
 #include "platform/Errors.h"
+#include "platform/FileContent.h"
 #include "platform/FileReplace.h"
+#include "platform/OpenFile.h"
 
 namespace {
 
 // Values are read into a 2048-byte buffer that keeps one byte for its terminator.
 constexpr std::size_t LongestValue = 2047;
+
+// A file changed this shortly before it was read may change again with the same time stamp,
+// size and file number (time stamps are coarse, two seconds on FAT): such a file is read again
+// at every read until it is older.
+constexpr long long UnsettledNanoseconds = 3'000'000'000LL;
 
 std::string cutToLongestValue(std::string value) {
     if (value.size() > LongestValue) {
@@ -20,6 +28,26 @@ std::string cutToLongestValue(std::string value) {
 }  // namespace
 
 PrivateProfile::PrivateProfile(std::string path) : m_path(std::move(path)) {}
+
+const PrivateProfile::Parsed& PrivateProfile::current() const {
+    FileState state;
+    const int fd = openAndDescribe(m_path, state);
+    const bool unchanged = m_parsed && m_parsed->state == state &&
+                           state.changed < m_parsed->readAt - UnsettledNanoseconds;
+    if (!unchanged) {
+        std::string bytes;
+        if (fd >= 0 && state.openError == 0 && !readRemaining(fd, bytes)) {
+            state.openError = errno;
+            bytes.clear();
+        }
+        DecodedIni decoded = decodeIniBytes(bytes);
+        m_parsed = Parsed{state, fileTimeNow(), decoded.encoding, IniDocument(decoded.text)};
+    }
+    if (fd >= 0) {
+        closeOpenFileQuietly(fd);
+    }
+    return *m_parsed;
+}
 
 std::optional<std::string> PrivateProfile::readString(const std::string& section,
                                                       const std::string& key) const {

@@ -64,6 +64,11 @@ private:
 
     // The file as it is on disk now, parsed again only when it changed.
     const Parsed& current() const;
+    // Opens the file for reading and fills state with what identifies it on disk; -1 when it
+    // cannot be opened (state says why). One implementation per system.
+    static int openAndDescribe(const std::string& path, FileState& state);
+    // The time now, counted as the file system's time stamps count it.
+    static long long fileTimeNow();
     // The parsed file for a write: throws when the file exists and cannot be read, so that it is
     // never overwritten with only the value being written.
     IniDocument documentForUpdate() const;

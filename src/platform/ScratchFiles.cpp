@@ -1,11 +1,17 @@
 #include "platform/ScratchFiles.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <random>
 #include <string_view>
 
+#include <fcntl.h>
+
 #include "platform/Errors.h"
+#include "platform/FileContent.h"
 #include "platform/FileReplace.h"
+#include "platform/FileSystemCalls.h"
+#include "platform/OpenFlags.h"
 #include "platform/UserFolders.h"
 
 namespace {
@@ -14,6 +20,7 @@ constexpr std::string_view ScratchSuffixLetters =
     "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 constexpr std::size_t ScratchSuffixLength = 6;
 constexpr char ScratchSuffixMark = '~';
+constexpr int ScratchNameTries = 100;
 
 std::string randomSuffix() {
     static std::mt19937_64 random(std::random_device{}());
@@ -65,5 +72,40 @@ void removeStaleScratchFiles(const std::string& target, const std::string& scrat
             !entry->is_directory(ignored)) {
             std::filesystem::remove(entry->path(), ignored);
         }
+    }
+}
+
+int createScratchFile(const std::string& stem, mode_t mode, std::string& path) {
+    for (int attempt = 0; attempt < ScratchNameTries; ++attempt) {
+        path = newScratchName(stem);
+        const int fd = fileSystemCalls().open(
+            path.c_str(), O_WRONLY | O_CREAT | O_EXCL | OpenNoLink | OpenNotInherited, mode);
+        if (fd >= 0) {
+            return fd;
+        }
+        if (errno != EEXIST) {
+            break;
+        }
+    }
+    failFileOperation("create", path, errno);
+}
+
+void fillScratchFile(int fd, const std::string& path, const std::string& content,
+                     const std::function<void()>& prepare) {
+    auto& calls = fileSystemCalls();
+    try {
+        if (prepare) {
+            prepare();
+        }
+        writeAll(fd, content, path);
+        if (calls.fsync(fd) != 0) {
+            failFileOperation("flush", path, errno);
+        }
+    } catch (...) {
+        calls.close(fd);
+        throw;
+    }
+    if (calls.close(fd) != 0) {
+        failFileOperation("close", path, errno);
     }
 }

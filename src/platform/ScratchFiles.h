@@ -1,8 +1,12 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
-// The names of the scratch files that crash-safe replaces write before they put them in place.
+#include <sys/types.h>
+
+// The scratch files that crash-safe replaces write before they put them in place: their names,
+// their creation and their content.
 
 // The file name of a scratch path, without its folder.
 std::string scratchFileName(const std::string& scratchPath);
@@ -12,3 +16,13 @@ std::string newScratchName(const std::string& stem);
 
 // Whether a file name is one that newScratchName made from a stem whose name is scratchName.
 bool isScratchOf(const std::string& name, const std::string& scratchName);
+
+// Creates a scratch file of a new name made from stem, never over anything there nor through a
+// link, with mode; path gets its name. Returns the open file; throws FileError when the folder
+// refuses.
+int createScratchFile(const std::string& stem, mode_t mode, std::string& path);
+
+// Runs prepare (when given) on the open scratch file fd at path, writes content to it, flushes it
+// to disk and closes it. Throws FileError when a step fails; the file is closed either way.
+void fillScratchFile(int fd, const std::string& path, const std::string& content,
+                     const std::function<void()>& prepare = {});

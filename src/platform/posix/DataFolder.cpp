@@ -13,7 +13,6 @@
 
 #include "platform/Errors.h"
 #include "platform/FileContent.h"
-#include "platform/FileReplace.h"
 #include "platform/LinkFollowing.h"
 #include "platform/ProgramPath.h"
 #include "platform/UserFolders.h"
@@ -53,35 +52,6 @@ bool onlyTheOwnerMayWrite(const struct stat& info) {
     return (info.st_mode & S_IWUSR) != 0 && (info.st_mode & S_IWOTH) == 0 && !groupMayWrite;
 }
 
-// The content of a plain file that the user owns, read without following a link that another
-// user planted and without waiting on a pipe; nothing otherwise.
-std::optional<std::string> readOwnPlainFile(const std::string& path) {
-    try {
-        requireOwnDataFile(path);
-    } catch (const FileError&) {
-        return std::nullopt;
-    }
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        return std::nullopt;
-    }
-    struct stat info {};
-    std::string content;
-    const bool read = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
-                      info.st_uid == ::geteuid() && readRemaining(fd, content);
-    ::close(fd);
-    return read ? std::optional(content) : std::nullopt;
-}
-
-// Whether path holds reminders: a file with at least one byte, or something it cannot tell about.
-bool holdsReminders(const std::string& path) {
-    struct stat info {};
-    if (::stat(path.c_str(), &info) != 0) {
-        return errno != ENOENT;
-    }
-    return !S_ISREG(info.st_mode) || info.st_size > 0;
-}
-
 }  // namespace
 
 bool isPrivateGroup(const GroupEntry& group, gid_t userGroup, const std::string& userName) {
@@ -103,9 +73,9 @@ std::vector<std::string> systemProgramFolders() {
 
 bool isOwnProgramFolder(const std::string& folder, const std::vector<std::string>& systemFolders) {
     const std::string plain = withoutTrailingSlash(folder);
-    const bool isSystemFolder = std::any_of(
-        systemFolders.begin(), systemFolders.end(),
-        [&](const std::string& system) { return withoutTrailingSlash(system) == plain; });
+    const bool isSystemFolder =
+        std::any_of(systemFolders.begin(), systemFolders.end(),
+                    [&](const std::string& system) { return isSameFolder(system, plain); });
     struct stat info {};
     // The mode bits are checked as well as the access: root may write any folder, but a
     // folder whose mode says the owner may not write it is not one to keep files in.
@@ -128,26 +98,33 @@ std::string dataDirectory() {
     return folder;
 }
 
-std::vector<std::string> copyReminderList(const std::string& programFolder,
-                                          const std::string& dataFolder, const ListFile& reminders,
-                                          const ListFile& settings) {
-    if (withoutTrailingSlash(programFolder) == withoutTrailingSlash(dataFolder) ||
-        holdsReminders(dataFolder + reminders.name)) {
-        return {};
+bool isSameFolder(const std::string& one, const std::string& other) {
+    return withoutTrailingSlash(one) == withoutTrailingSlash(other);
+}
+
+bool holdsReminders(const std::string& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) {
+        return errno != ENOENT;
     }
-    const auto reminderBytes = readOwnPlainFile(programFolder + reminders.name);
-    if (!reminderBytes) {
-        return {};
+    return !S_ISREG(info.st_mode) || info.st_size > 0;
+}
+
+// Read without following a link that another user planted and without waiting on a pipe.
+std::optional<std::string> ownPlainFileContent(const std::string& path) {
+    try {
+        requireOwnDataFile(path);
+    } catch (const FileError&) {
+        return std::nullopt;
     }
-    std::vector<std::string> copied;
-    // The reminder file comes last: once it is there, the list counts as copied.
-    if (const auto settingsBytes = readOwnPlainFile(programFolder + settings.name)) {
-        replaceFileWith(dataFolder + settings.name, dataFolder + settings.scratchName,
-                        *settingsBytes);
-        copied.push_back(settings.name);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        return std::nullopt;
     }
-    replaceFileWith(dataFolder + reminders.name, dataFolder + reminders.scratchName,
-                    *reminderBytes);
-    copied.insert(copied.begin(), reminders.name);
-    return copied;
+    struct stat info {};
+    std::string content;
+    const bool read = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
+                      info.st_uid == ::geteuid() && readRemaining(fd, content);
+    ::close(fd);
+    return read ? std::optional(content) : std::nullopt;
 }

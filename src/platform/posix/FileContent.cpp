@@ -3,34 +3,13 @@
 #include <algorithm>
 #include <cerrno>
 
-#include <fcntl.h>
 #include <unistd.h>
-
-#include "platform/Errors.h"
-#include "platform/FileSystemCalls.h"
 
 namespace {
 
 constexpr std::size_t ChunkSize = 65536;
 
 }  // namespace
-
-std::string readFileContent(const std::string& path) {
-    auto& calls = fileSystemCalls();
-    const int fd = calls.open(path.c_str(), O_RDONLY | O_CLOEXEC, 0);
-    if (fd < 0) {
-        failFileOperation("open", path, errno);
-    }
-    std::string content;
-    if (!readRemaining(fd, content)) {
-        const int error = errno;
-        calls.close(fd);
-        failFileOperation("read", path, error);
-    }
-    // Nothing was written, so a failing close loses nothing.
-    calls.close(fd);
-    return content;
-}
 
 bool readRemaining(int fd, std::string& content, std::size_t most) {
     char chunk[ChunkSize];

@@ -8,15 +8,12 @@
 #include <unistd.h>
 
 #include "platform/Errors.h"
-#include "platform/FileContent.h"
 #include "platform/FileSystemCalls.h"
 #include "platform/LinkFollowing.h"
 #include "platform/ScratchFiles.h"
 #include "platform/UserFolders.h"
 
 namespace {
-
-constexpr int ScratchNameTries = 100;
 
 // The old file's status; nothing when there is no file yet.
 std::optional<struct stat> existingFile(const std::string& path) {
@@ -40,46 +37,12 @@ void refuseReadOnly(const std::string& path, const struct stat& status) {
     }
 }
 
-// Creates a scratch file of a name nobody else uses, private until its mode is set.
-int createScratch(const std::string& stem, bool replacesAFile, std::string& path) {
-    const mode_t mode = replacesAFile ? 0600 : 0666;
-    for (int attempt = 0; attempt < ScratchNameTries; ++attempt) {
-        path = newScratchName(stem);
-        const int fd = fileSystemCalls().open(
-            path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
-        if (fd >= 0 || errno != EEXIST) {
-            return fd;
-        }
-    }
-    return -1;
-}
-
 // Gives the new file the old one's owner, group and mode. Only the owner may change the owner;
 // the mode must stay as private as it was.
 void keepProtection(int fd, const std::string& path, const struct stat& old) {
     [[maybe_unused]] const int ignored = ::fchown(fd, old.st_uid, old.st_gid);
     if (::fchmod(fd, old.st_mode & 07777) != 0) {
         failFileOperation("write", path, errno);
-    }
-}
-
-void fillScratch(int fd, const std::string& path, const std::optional<struct stat>& old,
-                 const std::string& content) {
-    auto& calls = fileSystemCalls();
-    try {
-        if (old) {
-            keepProtection(fd, path, *old);
-        }
-        writeAll(fd, content, path);
-        if (calls.fsync(fd) != 0) {
-            failFileOperation("flush", path, errno);
-        }
-    } catch (...) {
-        calls.close(fd);
-        throw;
-    }
-    if (calls.close(fd) != 0) {
-        failFileOperation("close", path, errno);
     }
 }
 
@@ -109,12 +72,15 @@ void replaceFileWith(const std::string& target, const std::string& scratchPath,
     }
     const std::string folder = folderOf(file);
     std::string scratch;
-    const int fd = createScratch(folder + scratchFileName(scratchPath), old.has_value(), scratch);
-    if (fd < 0) {
-        failFileOperation("create", scratch, errno);
-    }
+    // Private until it has the old file's mode.
+    const int fd =
+        createScratchFile(folder + scratchFileName(scratchPath), old ? 0600 : 0666, scratch);
     try {
-        fillScratch(fd, scratch, old, content);
+        fillScratchFile(fd, scratch, content, [&] {
+            if (old) {
+                keepProtection(fd, scratch, *old);
+            }
+        });
         if (fileSystemCalls().rename(scratch.c_str(), file.c_str()) != 0) {
             failFileOperation("replace", file, errno);
         }

@@ -4,6 +4,8 @@
 #include <stdio.h>
 #include <unistd.h>
 
+#include "platform/OpenFlags.h"
+
 namespace {
 
 int openFile(const char* path, int flags, mode_t mode) {
@@ -11,6 +13,9 @@ int openFile(const char* path, int flags, mode_t mode) {
 }
 
 }  // namespace
+
+const int OpenNotInherited = O_CLOEXEC;
+const int OpenNoLink = O_NOFOLLOW;
 
 FileSystemCalls& fileSystemCalls() {
     static FileSystemCalls calls{openFile, ::write, ::fsync, ::close, ::rename};

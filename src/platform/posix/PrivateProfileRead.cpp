@@ -5,27 +5,14 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <time.h>
-#include <unistd.h>
 
 #include "platform/Errors.h"
-#include "platform/FileContent.h"
 #include "platform/LinkFollowing.h"
 
 namespace {
 
-// A file changed this shortly before it was read may change again with the same time stamp,
-// size and inode (time stamps are coarse, two seconds on some file systems): such a file is read
-// again at every read until it is older.
-constexpr long long UnsettledNanoseconds = 3'000'000'000LL;
-
 long long nanoseconds(const struct timespec& time) {
     return static_cast<long long>(time.tv_sec) * 1'000'000'000LL + time.tv_nsec;
-}
-
-long long now() {
-    struct timespec time {};
-    ::clock_gettime(CLOCK_REALTIME, &time);
-    return nanoseconds(time);
 }
 
 // Opens the file for reading; -1 with errno set, and the reason in refusal when it is a link
@@ -44,9 +31,8 @@ int openForReading(const std::string& path, std::string& refusal) {
 
 }  // namespace
 
-const PrivateProfile::Parsed& PrivateProfile::current() const {
-    FileState state;
-    const int fd = openForReading(m_path, state.refusal);
+int PrivateProfile::openAndDescribe(const std::string& path, FileState& state) {
+    const int fd = openForReading(path, state.refusal);
     struct stat status {};
     if (fd < 0) {
         state.exists = errno != ENOENT;
@@ -62,19 +48,11 @@ const PrivateProfile::Parsed& PrivateProfile::current() const {
         state.modified = nanoseconds(status.st_mtim);
         state.changed = nanoseconds(status.st_ctim);
     }
-    const bool unchanged = m_parsed && m_parsed->state == state &&
-                           state.changed < m_parsed->readAt - UnsettledNanoseconds;
-    if (!unchanged) {
-        std::string bytes;
-        if (fd >= 0 && state.openError == 0 && !readRemaining(fd, bytes)) {
-            state.openError = errno;
-            bytes.clear();
-        }
-        DecodedIni decoded = decodeIniBytes(bytes);
-        m_parsed = Parsed{state, now(), decoded.encoding, IniDocument(decoded.text)};
-    }
-    if (fd >= 0) {
-        ::close(fd);
-    }
-    return *m_parsed;
+    return fd;
+}
+
+long long PrivateProfile::fileTimeNow() {
+    struct timespec time {};
+    ::clock_gettime(CLOCK_REALTIME, &time);
+    return nanoseconds(time);
 }

@@ -9,7 +9,6 @@
 
 #include "platform/Errors.h"
 #include "platform/FileKind.h"
-#include "platform/FileReplace.h"
 #include "platform/NewFile.h"
 #include "platform/ProgramPath.h"
 #include "platform/RegularFile.h"
@@ -27,12 +26,6 @@ std::string environmentFolder(const wchar_t* name) {
     return value == nullptr ? std::string() : withoutTrailingSlash(programPath(value));
 }
 
-bool sameFolder(const std::string& one, const std::string& other) {
-    return ::CompareStringOrdinal(wideText(withoutTrailingSlash(one)).c_str(), -1,
-                                  wideText(withoutTrailingSlash(other)).c_str(), -1,
-                                  TRUE) == CSTR_EQUAL;
-}
-
 // Whether the user may create files in folder: the only sure answer is to create one.
 bool userMayWriteIn(const std::string& folder) {
     const std::wstring probe = wideText(withoutTrailingSlash(folder) + "/Tervalo.write-test");
@@ -44,20 +37,6 @@ bool userMayWriteIn(const std::string& folder) {
     }
     ::CloseHandle(handle);
     return true;
-}
-
-std::optional<std::string> plainFileContent(const std::string& path) {
-    try {
-        return readRegularFile(path, LargestListFile);
-    } catch (const FileError&) {
-        return std::nullopt;
-    }
-}
-
-// Whether path holds reminders: a file with at least one byte, or something it cannot tell about.
-bool holdsReminders(const std::string& path) {
-    const auto size = regularFileSize(path);
-    return size ? *size > 0 : somethingIsAt(path);
 }
 
 }  // namespace
@@ -75,7 +54,7 @@ std::vector<std::string> systemProgramFolders() {
 bool isOwnProgramFolder(const std::string& folder, const std::vector<std::string>& systemFolders) {
     const bool isSystemFolder =
         std::any_of(systemFolders.begin(), systemFolders.end(),
-                    [&](const std::string& system) { return sameFolder(system, folder); });
+                    [&](const std::string& system) { return isSameFolder(system, folder); });
     return !isSystemFolder && userMayWriteIn(folder);
 }
 
@@ -96,25 +75,22 @@ std::string dataDirectory() {
     return folder;
 }
 
-std::vector<std::string> copyReminderList(const std::string& programFolder,
-                                          const std::string& dataFolder, const ListFile& reminders,
-                                          const ListFile& settings) {
-    if (sameFolder(programFolder, dataFolder) || holdsReminders(dataFolder + reminders.name)) {
-        return {};
+// Folder names match without regard to letter case.
+bool isSameFolder(const std::string& one, const std::string& other) {
+    return ::CompareStringOrdinal(wideText(withoutTrailingSlash(one)).c_str(), -1,
+                                  wideText(withoutTrailingSlash(other)).c_str(), -1,
+                                  TRUE) == CSTR_EQUAL;
+}
+
+bool holdsReminders(const std::string& path) {
+    const auto size = regularFileSize(path);
+    return size ? *size > 0 : somethingIsAt(path);
+}
+
+std::optional<std::string> ownPlainFileContent(const std::string& path) {
+    try {
+        return readRegularFile(path, LargestListFile);
+    } catch (const FileError&) {
+        return std::nullopt;
     }
-    const auto reminderBytes = plainFileContent(programFolder + reminders.name);
-    if (!reminderBytes) {
-        return {};
-    }
-    std::vector<std::string> copied;
-    // The reminder file comes last: once it is there, the list counts as copied.
-    if (const auto settingsBytes = plainFileContent(programFolder + settings.name)) {
-        replaceFileWith(dataFolder + settings.name, dataFolder + settings.scratchName,
-                        *settingsBytes);
-        copied.push_back(settings.name);
-    }
-    replaceFileWith(dataFolder + reminders.name, dataFolder + reminders.scratchName,
-                    *reminderBytes);
-    copied.insert(copied.begin(), reminders.name);
-    return copied;
 }

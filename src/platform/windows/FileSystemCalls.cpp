@@ -7,6 +7,7 @@
 #include <io.h>
 #include <windows.h>
 
+#include "platform/OpenFlags.h"
 #include "platform/windows/WideText.h"
 
 namespace {
@@ -87,6 +88,9 @@ int renameFile(const char* from, const char* to) {
 }
 
 }  // namespace
+
+const int OpenNotInherited = 0;
+const int OpenNoLink = 0;
 
 FileSystemCalls& fileSystemCalls() {
     static FileSystemCalls calls{openFile, writeFile, ::_commit, ::_close, renameFile};

@@ -12,12 +12,6 @@
 
 namespace {
 
-// The refusals of an open for writing after which the file may still be read: a read-only
-// file, a read-only medium.
-bool refusesOnlyWriting(int systemError) {
-    return systemError == EACCES || systemError == EROFS || systemError == EPERM;
-}
-
 void seekTo(int fd, std::int64_t offset, const std::string& action, const std::string& path) {
     if (::_lseeki64(fd, offset, SEEK_SET) < 0) {
         failFileOperation(action, path, errno);
@@ -25,37 +19,6 @@ void seekTo(int fd, std::int64_t offset, const std::string& action, const std::s
 }
 
 }  // namespace
-
-void createEmptyFileAt(const std::string& path) {
-    const int fd = fileSystemCalls().open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
-    if (fd < 0) {
-        failFileOperation("create", path, errno);
-    }
-    closeOpenFile(fd, path);
-}
-
-OpenedFile openForReadingAndWriting(const std::string& path) {
-    auto& calls = fileSystemCalls();
-    OpenedFile opened{calls.open(path.c_str(), O_RDWR, 0), false};
-    opened.writingRefused = opened.fd < 0 && refusesOnlyWriting(errno);
-    if (opened.writingRefused) {
-        opened.fd = calls.open(path.c_str(), O_RDONLY, 0);
-    }
-    if (opened.fd < 0) {
-        failFileOperation("open", path, errno);
-    }
-    return opened;
-}
-
-void closeOpenFile(int fd, const std::string& path) {
-    if (fileSystemCalls().close(fd) != 0) {
-        failFileOperation("close", path, errno);
-    }
-}
-
-void closeOpenFileQuietly(int fd) {
-    fileSystemCalls().close(fd);
-}
 
 void readAt(int fd, unsigned char* into, std::size_t size, std::int64_t offset,
             const std::string& path) {

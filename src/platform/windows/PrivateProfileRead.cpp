@@ -6,29 +6,14 @@
 #include <io.h>
 #include <windows.h>
 
-#include "platform/FileContent.h"
 #include "platform/FileSystemCalls.h"
 #include "platform/windows/WideText.h"
 
 namespace {
 
-// A file changed this shortly before it was read may change again with the same time stamp,
-// size and file index (time stamps are coarse, two seconds on FAT): such a file is read again at
-// every read until it is older.
-constexpr long long UnsettledNanoseconds = 3'000'000'000LL;
-
 // File times count 100-nanosecond ticks.
 long long nanoseconds(LARGE_INTEGER ticks) {
     return ticks.QuadPart * 100;
-}
-
-long long now() {
-    FILETIME time{};
-    ::GetSystemTimePreciseAsFileTime(&time);
-    LARGE_INTEGER ticks{};
-    ticks.LowPart = time.dwLowDateTime;
-    ticks.HighPart = static_cast<LONG>(time.dwHighDateTime);
-    return nanoseconds(ticks);
 }
 
 struct FileFacts {
@@ -59,9 +44,8 @@ bool readFacts(int fd, FileFacts& facts) {
 
 }  // namespace
 
-const PrivateProfile::Parsed& PrivateProfile::current() const {
-    FileState state;
-    const int fd = fileSystemCalls().open(m_path.c_str(), O_RDONLY, 0);
+int PrivateProfile::openAndDescribe(const std::string& path, FileState& state) {
+    const int fd = fileSystemCalls().open(path.c_str(), O_RDONLY, 0);
     if (fd < 0) {
         state.exists = errno != ENOENT;
         state.openError = state.exists ? errno : 0;
@@ -75,19 +59,14 @@ const PrivateProfile::Parsed& PrivateProfile::current() const {
         state.modified = facts.modified;
         state.changed = facts.changed;
     }
-    const bool unchanged = m_parsed && m_parsed->state == state &&
-                           state.changed < m_parsed->readAt - UnsettledNanoseconds;
-    if (!unchanged) {
-        std::string bytes;
-        if (fd >= 0 && state.openError == 0 && !readRemaining(fd, bytes)) {
-            state.openError = errno;
-            bytes.clear();
-        }
-        DecodedIni decoded = decodeIniBytes(bytes);
-        m_parsed = Parsed{state, now(), decoded.encoding, IniDocument(decoded.text)};
-    }
-    if (fd >= 0) {
-        fileSystemCalls().close(fd);
-    }
-    return *m_parsed;
+    return fd;
+}
+
+long long PrivateProfile::fileTimeNow() {
+    FILETIME time{};
+    ::GetSystemTimePreciseAsFileTime(&time);
+    LARGE_INTEGER ticks{};
+    ticks.LowPart = time.dwLowDateTime;
+    ticks.HighPart = static_cast<LONG>(time.dwHighDateTime);
+    return nanoseconds(ticks);
 }

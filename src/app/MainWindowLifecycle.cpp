@@ -189,6 +189,8 @@ void TForm1::FormShow() {
     if (CheckAndExitActive) {
         m_positionBeforeHiding = pos();
         move(-systemMetrics::screenWidth(*this) - OffScreenMargin, y());
+        // Out of sight and about to close: nothing of it needs drawing.
+        setUpdatesEnabled(false);
         QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
     }
     StringGrid1->setFocus();

@@ -173,7 +173,9 @@ private slots:
         QCOMPARE(table.cell(ReminderTable::RecordNumber, 2), std::string());
         // The rest of the start-up did not run: the caption keeps its design text.
         QCOMPARE(Form1->windowTitle(), QStringLiteral(" Tervalo !"));
-        QVERIFY(FormAddItem != nullptr);
+        // The other windows' part of the start-up runs all the same: the options' boxes are
+        // loaded, and "Alert on Dates", on by default, is written back.
+        QVERIFY(folder.settingsText().find("AlertDate=1") != std::string::npos);
     }
 
     // Every start-up write fails on a folder in place of the settings file; the reminders load

@@ -53,8 +53,10 @@ CategoryManager::CategoryManager(SettingsFile& settings, ReminderTable& table, R
 void CategoryManager::addCategory(TForm2& prompt) {
     // "ok" and the prompt's close box both count.
     const std::string typed = prompt.Ask(uiText("CategoryManager", NewCategoryCaption), "");
+    // The three lists hold the same names; the add/edit dialog's is there only once it is built.
+    const QComboBox* names = m_lists.addEdit != nullptr ? m_lists.addEdit : m_lists.filter;
     const std::vector<std::string> existing =
-        m_lists.addEdit != nullptr ? comboBoxItems(*m_lists.addEdit) : std::vector<std::string>{};
+        names != nullptr ? comboBoxItems(*names) : std::vector<std::string>{};
     const std::size_t dateLength = longestDateText();
     const NewCategoryName checked = checkNewCategoryName(typed, existing, dateLength);
     if (checked.verdict == NameVerdict::Ignore) {

@@ -4,21 +4,19 @@
 #include <QMouseEvent>
 #include <string>
 
-#include "platform/ProgramFileVersion.h"
-#include "platform/ProgramPath.h"
 #include "platform/desktop/DesignFont.h"
 #include "platform/desktop/DesktopServices.h"
 #include "platform/desktop/ProgramIcon.h"
 #include "platform/desktop/TextFit.h"
 #include "views/dialogs/AboutLinks.h"
 
-TFormAbout::TFormAbout(QWidget* owner) : QDialog(owner) {
+TFormAbout::TFormAbout(const std::string& version, QWidget* owner) : QDialog(owner) {
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                    Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
     setWindowTitle(tr(" About..."));
     setFont(designFont());
     buildDesign();
-    FormCreate();
+    FormCreate(version);
 }
 
 void TFormAbout::buildDesign() {
@@ -64,8 +62,7 @@ QLabel* TFormAbout::link(const QRect& bounds, const QString& text) {
     return link;
 }
 
-void TFormAbout::FormCreate() {
-    const std::string version = GetFileVersionText(programFilePath());
+void TFormAbout::FormCreate(const std::string& version) {
     setWindowTitle(QString::fromUtf8(ApplicationTitle) + QStringLiteral("   (v") +
                    QString::fromStdString(version) + QStringLiteral(")"));
     setFixedSize(Label6->x() + Label6->width() + 4, Label10->y() + Label10->height() + 3);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <string>
 
 class QLabel;
 
@@ -9,7 +10,8 @@ class QLabel;
 class TFormAbout : public QDialog {
     Q_OBJECT
 public:
-    explicit TFormAbout(QWidget* owner);
+    // The caption shows the program file's version text, as read when the program started.
+    TFormAbout(const std::string& version, QWidget* owner);
 
     void FormClick();
     void Label7Click();
@@ -39,5 +41,5 @@ private:
     void buildDesign();
     QLabel* label(const QRect& bounds, const QString& text);
     QLabel* link(const QRect& bounds, const QString& text);
-    void FormCreate();
+    void FormCreate(const std::string& version);
 };

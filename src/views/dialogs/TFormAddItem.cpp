@@ -108,9 +108,13 @@ void TFormAddItem::FormCreate(const QStringList& categories) {
                  Button_cancel->y() + Button_cancel->height() + 8);
 }
 
-void TFormAddItem::PrepareDateMask() {
+void TFormAddItem::NormalizeDateFormat() {
     ShortDateFormat& format = shortDateFormat();
     format.format = normalizeShortDateFormat(format.format);
+}
+
+void TFormAddItem::PrepareDateMask() {
+    const ShortDateFormat& format = shortDateFormat();
     Edit2->setEditMask(buildDateMask(format.format, format.separator), format.separator);
 }
 

@@ -15,12 +15,17 @@ class QPushButton;
 class QToolButton;
 
 // The add/edit dialog: name, date, text colour and category of one reminder. It checks what was
-// typed; the caller fills it before showing it and stores the values after "ok". Creating it
-// fixes the program's short date format to two-digit day and month.
+// typed; the caller fills it before showing it and stores the values after "ok". The program's
+// short date format is fixed to two-digit day and month at start-up, and the date field's mask
+// follows it.
 class TFormAddItem : public QDialog {
     Q_OBJECT
 public:
     TFormAddItem(const QStringList& categories, QWidget* owner);
+
+    // Rewrites the process-wide short date format to two-digit day and month; every date text
+    // from then on is written in it. Runs at start-up, whether or not the dialog is built then.
+    static void NormalizeDateFormat();
 
     // Puts a name into the name field, whole even when it is longer than may be typed.
     void setNameText(const QString& name);

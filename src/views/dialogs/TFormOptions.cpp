@@ -14,7 +14,6 @@
 
 #include "app/Windows.h"
 #include "platform/Autostart.h"
-#include "platform/ProgramPath.h"
 #include "platform/UiText.h"
 #include "platform/desktop/DesignFont.h"
 #include "platform/desktop/DesktopServices.h"
@@ -22,6 +21,7 @@
 #include "platform/desktop/TextFit.h"
 #include "settings/SettingKeys.h"
 #include "views/dialogs/DialogKeys.h"
+#include "views/dialogs/OptionBoxes.h"
 #include "views/dialogs/TForm2.h"
 #include "views/main/ComboBoxItems.h"
 #include "views/main/TForm1.h"
@@ -39,8 +39,7 @@ constexpr const char* AlertTextQuestion =
 TFormOptions::TFormOptions(QWidget* owner) : QDialog(owner) {
     buildDesign();
     wireHandlers();
-    // An error of the creation handler is shown, and the dialog exists all the same.
-    runGuarded([this] { FormCreate(); });
+    FormCreate();
     fitControlsToText(*this);
 }
 
@@ -120,16 +119,24 @@ QToolButton* TFormOptions::flatButton(const QString& text, const QRect& bounds) 
     return button;
 }
 
+std::vector<std::pair<QCheckBox*, OptionSwitch>> TFormOptions::boxes() const {
+    return {{CheckBox1, OptionSwitch::StayOnTop},
+            {CheckBox2, OptionSwitch::StartMinimized},
+            {CheckBox3, OptionSwitch::AutoRun},
+            {CheckBox4, OptionSwitch::AlertDate},
+            {CheckBox5, OptionSwitch::CheckAndExit},
+            {CheckBox6, OptionSwitch::WindowPosition},
+            {CheckBox7, OptionSwitch::WindowSize},
+            {CheckBox8, OptionSwitch::ShowMainMenu},
+            {CheckBox9, OptionSwitch::DayChangeReload},
+            {CheckBox10, OptionSwitch::DesktopNotifications}};
+}
+
 // A box runs its handler on every change of its state, whoever changes it.
 void TFormOptions::wireHandlers() {
-    const std::pair<QCheckBox*, void (TFormOptions::*)()> boxes[] = {
-        {CheckBox1, &TFormOptions::CheckBox1Click}, {CheckBox2, &TFormOptions::CheckBox2Click},
-        {CheckBox3, &TFormOptions::CheckBox3Click}, {CheckBox4, &TFormOptions::CheckBox4Click},
-        {CheckBox5, &TFormOptions::CheckBox5Click}, {CheckBox6, &TFormOptions::CheckBox6Click},
-        {CheckBox7, &TFormOptions::CheckBox7Click}, {CheckBox8, &TFormOptions::CheckBox8Click},
-        {CheckBox9, &TFormOptions::CheckBox9Click}, {CheckBox10, &TFormOptions::CheckBox10Click}};
-    for (const auto& [box, handler] : boxes) {
-        connect(box, &QCheckBox::toggled, this, guarded([this, handler] { (this->*handler)(); }));
+    for (const auto& [box, option] : boxes()) {
+        connect(box, &QCheckBox::toggled, this,
+                guarded([this, box, option] { CheckBoxClick(option, *box); }));
     }
     for (QToolButton* button : {SpeedButton_wav, SpeedButton_alert, SpeedButton_cat_add}) {
         connect(button, &QToolButton::clicked, this,
@@ -144,34 +151,27 @@ void TFormOptions::wireHandlers() {
     connect(Button_pp_ok, &QPushButton::clicked, this, &QDialog::accept);
 }
 
+// The boxes were loaded from the settings at start-up; the dialog shows them as they are now.
 void TFormOptions::FormCreate() {
-    const SettingsFile& settings = Form1->settingsFile();
-    CheckBox6->setChecked(readSwitch(settings, OptionSwitch::WindowPosition));
-    CheckBox7->setChecked(readSwitch(settings, OptionSwitch::WindowSize));
-    CheckBox1->setChecked(readSwitch(settings, OptionSwitch::StayOnTop));
-    CheckBox2->setChecked(readSwitch(settings, OptionSwitch::StartMinimized));
-    CheckBox3->setChecked(readSwitch(settings, OptionSwitch::AutoRun));
-    CheckBox4->setChecked(readSwitch(settings, OptionSwitch::AlertDate));
-    setAlertButtonsEnabled(CheckBox4->isChecked());
-    CheckBox5->setChecked(readSwitch(settings, OptionSwitch::CheckAndExit));
-    CheckBox8->setChecked(readSwitch(settings, OptionSwitch::ShowMainMenu));
-    {
-        // Showing the stored values is no change to store: the settings file gains no key the
-        // user did not set.
-        const QSignalBlocker quietDays(SpinEdit_days);
-        const QSignalBlocker quietDayChange(CheckBox9);
-        const QSignalBlocker quietNotifications(CheckBox10);
-        CheckBox9->setChecked(readSwitch(settings, OptionSwitch::DayChangeReload));
-        CheckBox10->setChecked(readSwitch(settings, OptionSwitch::DesktopNotifications));
-        SpinEdit_days->setValue(
-            settings.ReadInteger(settings::Preferences, settings::AlertDaysAhead, 0));
-    }
+    showBoxes();
     ComboBox4->clear();
     for (const std::string& name : comboBoxItems(*Form1->ComboBox1)) {
         ComboBox4->addItem(QString::fromStdString(name));
     }
     setFixedSize(Button_pp_ok->x() + Button_pp_ok->width() + 14,
                  CheckBox10->y() + CheckBox10->height() + 10);
+}
+
+void TFormOptions::showBoxes() {
+    const OptionBoxes& state = optionBoxes();
+    for (const auto& [box, option] : boxes()) {
+        const QSignalBlocker quiet(box);
+        box->setChecked(state.ticked(option));
+    }
+    CheckBox2->setEnabled(state.startMinimizedEnabled());
+    setAlertButtonsEnabled(state.alertButtonsEnabled());
+    const QSignalBlocker quietDays(SpinEdit_days);
+    SpinEdit_days->setValue(state.daysAhead());
 }
 
 void TFormOptions::PrepareForShowing(int sortPreference) {
@@ -194,10 +194,6 @@ void TFormOptions::ConfirmCheckAndExit() {
     }
 }
 
-void TFormOptions::store(OptionSwitch option, const QCheckBox* box) {
-    writeSwitch(Form1->settingsFile(), option, box->isChecked());
-}
-
 void TFormOptions::setAlertButtonsEnabled(bool enabled) {
     SpeedButton_wav->setEnabled(enabled);
     SpeedButton_alert->setEnabled(enabled);
@@ -205,53 +201,15 @@ void TFormOptions::setAlertButtonsEnabled(bool enabled) {
     Label_days->setEnabled(enabled);
 }
 
-void TFormOptions::CheckBox1Click() {
-    Form1->SetStayOnTop(CheckBox1->isChecked());
-    store(OptionSwitch::StayOnTop, CheckBox1);
-}
-
-void TFormOptions::CheckBox2Click() {
-    store(OptionSwitch::StartMinimized, CheckBox2);
-}
-
-void TFormOptions::CheckBox8Click() {
-    store(OptionSwitch::ShowMainMenu, CheckBox8);
-    Form1->SetMainMenuShown(CheckBox8->isChecked());
-}
-
-void TFormOptions::CheckBox3Click() {
-    store(OptionSwitch::AutoRun, CheckBox3);
-    writeAutostartEntry(programFilePath(), CheckBox3->isChecked());
-}
-
-void TFormOptions::CheckBox5Click() {
-    store(OptionSwitch::CheckAndExit, CheckBox5);
-    if (CheckBox5->isChecked()) {
-        CheckBox2->setChecked(false);
+// What was done before a failed write stays done, and the boxes show it.
+void TFormOptions::CheckBoxClick(OptionSwitch option, const QCheckBox& box) {
+    try {
+        optionBoxes().set(option, box.isChecked());
+    } catch (...) {
+        showBoxes();
+        throw;
     }
-    CheckBox2->setEnabled(!CheckBox5->isChecked());
-}
-
-void TFormOptions::CheckBox4Click() {
-    store(OptionSwitch::AlertDate, CheckBox4);
-    setAlertButtonsEnabled(CheckBox4->isChecked());
-    Form1->AlertEnabled = CheckBox4->isChecked();
-}
-
-void TFormOptions::CheckBox6Click() {
-    store(OptionSwitch::WindowPosition, CheckBox6);
-}
-
-void TFormOptions::CheckBox7Click() {
-    store(OptionSwitch::WindowSize, CheckBox7);
-}
-
-void TFormOptions::CheckBox9Click() {
-    store(OptionSwitch::DayChangeReload, CheckBox9);
-}
-
-void TFormOptions::CheckBox10Click() {
-    store(OptionSwitch::DesktopNotifications, CheckBox10);
+    showBoxes();
 }
 
 void TFormOptions::SpeedButton_wavClick(QObject* sender) {
@@ -294,8 +252,7 @@ void TFormOptions::ComboBoxSortChange() {
 }
 
 void TFormOptions::SpinEdit_daysChange() {
-    Form1->settingsFile().WriteInteger(settings::Preferences, settings::AlertDaysAhead,
-                                       SpinEdit_days->value());
+    optionBoxes().setDaysAhead(SpinEdit_days->value());
 }
 
 void TFormOptions::keyPressEvent(QKeyEvent* event) {

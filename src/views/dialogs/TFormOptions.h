@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QDialog>
+#include <utility>
+#include <vector>
 
 #include "platform/UiText.h"
 #include "settings/OptionSwitches.h"
@@ -14,7 +16,8 @@ class QSpinBox;
 class QToolButton;
 
 // The preferences window. There is no apply step: every change is stored the moment it is made
-// and some take effect at once. Its boxes keep their state between showings.
+// and some take effect at once. Its boxes show the program's option boxes (OptionBoxes), which
+// keep their state from start-up on, before the window is built and between showings.
 class TFormOptions : public QDialog {
     Q_OBJECT
 public:
@@ -26,16 +29,9 @@ public:
     // After every closing while "Check and exit..." is ticked: warns, and unticks it on Cancel.
     void ConfirmCheckAndExit();
 
-    void CheckBox1Click();
-    void CheckBox2Click();
-    void CheckBox3Click();
-    void CheckBox4Click();
-    void CheckBox5Click();
-    void CheckBox6Click();
-    void CheckBox7Click();
-    void CheckBox8Click();
-    void CheckBox9Click();
-    void CheckBox10Click();
+    // The handler of every check box, run on each change of its state: the program's boxes
+    // (optionBoxes()) take the change, and the dialog shows what they hold after it.
+    void CheckBoxClick(OptionSwitch option, const QCheckBox& box);
     // The one handler of "wav", "text" and the buttons that add a category.
     void SpeedButton_wavClick(QObject* sender);
     void SpeedButton_cat_delClick();
@@ -78,8 +74,10 @@ private:
     void FormCreate();
     QCheckBox* checkBox(const QString& text, const QRect& bounds);
     QToolButton* flatButton(const QString& text, const QRect& bounds);
-    // Stores a box's state under its setting.
-    void store(OptionSwitch option, const QCheckBox* box);
+    // Each box with the option it shows.
+    std::vector<std::pair<QCheckBox*, OptionSwitch>> boxes() const;
+    // Shows the state of the program's option boxes, running no handler.
+    void showBoxes();
     void setAlertButtonsEnabled(bool enabled);
 };
 

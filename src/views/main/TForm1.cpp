@@ -5,7 +5,6 @@
 #include <QFrame>
 #include <QLabel>
 #include <QMenu>
-#include <QMenuBar>
 #include <QToolButton>
 
 #include "app/DayChangeWatcher.h"
@@ -123,9 +122,14 @@ void TForm1::buildGrid() {
     setTabOrder(ComboBox1, StringGrid1);
 }
 
+QMenu* TForm1::menuBarMenu(const QString& title) {
+    auto* menu = new QMenu(title, this);
+    m_menuBarMenus.push_back(menu);
+    return menu;
+}
+
 void TForm1::buildMenus() {
-    MainMenu1 = new QMenuBar(this);
-    QMenu* file = MainMenu1->addMenu(tr("&File"));
+    QMenu* file = menuBarMenu(tr("&File"));
     Minimize1 = file->addAction(tr("Mi&nimize"));
     Preferences1 = file->addAction(tr("Pre&ferences"));
     Print1 = file->addAction(tr("&Print"));
@@ -138,12 +142,12 @@ void TForm1::buildMenus() {
     file->addSeparator();
     Exit2 = file->addAction(tr("E&xit"));
 
-    QMenu* edit = MainMenu1->addMenu(tr("&Edit"));
+    QMenu* edit = menuBarMenu(tr("&Edit"));
     AddDate1 = edit->addAction(tr("&Add Date"));
     Editdate1 = edit->addAction(tr("&Edit date"));
     Deletedate1 = edit->addAction(tr("&Delete Date"));
 
-    QMenu* view = MainMenu1->addMenu(tr("&View"));
+    QMenu* view = menuBarMenu(tr("&View"));
     Sort1 = view->addMenu(tr("&Sort by ..."));
     ByName1 = Sort1->addAction(tr("&Name"));
     Sort1->addSeparator();
@@ -153,14 +157,14 @@ void TForm1::buildMenus() {
     Sort1->addSeparator();
     ByCategory1 = Sort1->addAction(tr("&Category"));
 
-    Category1 = MainMenu1->addMenu(tr("&Category"));
+    Category1 = menuBarMenu(tr("&Category"));
     AddCategory1 = Category1->addAction(tr("&Add Category"));
     DeleteCategory1 = Category1->addAction(tr("&Delete Category"));
     Category1->addSeparator();
     All1 = Category1->addAction(QStringLiteral("All"));
     Personal1 = Category1->addAction(QStringLiteral("Personal"));
 
-    QMenu* help = MainMenu1->addMenu(tr("&Help"));
+    QMenu* help = menuBarMenu(tr("&Help"));
     Help2 = help->addAction(tr("&Help"));
     help->addSeparator();
     About1 = help->addAction(tr("&About"));
@@ -170,7 +174,6 @@ void TForm1::buildMenus() {
     Month1 = Sortby1->addAction(tr("Month"));
     Year1 = Sortby1->addAction(tr("Year"));
     Day1 = Sortby1->addAction(tr("Day"));
-    MainMenu1->hide();
 
     PopupMenu_tray = new QMenu(this);
     Show1 = PopupMenu_tray->addAction(QCoreApplication::translate("WindowVisibility", ShowCaption));

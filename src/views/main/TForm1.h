@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "settings/SettingsFile.h"
 #include "store/ReminderFile.h"
@@ -121,6 +122,7 @@ public:
     QComboBox* ComboBox1 = nullptr;
     QLabel* Label1 = nullptr;
     ReminderGrid* StringGrid1 = nullptr;
+    // Built the first time the menu bar is shown.
     QMenuBar* MainMenu1 = nullptr;
     QMenu* Category1 = nullptr;
     QMenu* PopupMenu_sort = nullptr;
@@ -168,6 +170,8 @@ private:
     void buildToolbar();
     void buildGrid();
     void buildMenus();
+    // A menu of the menu bar, kept for the bar until it is built.
+    QMenu* menuBarMenu(const QString& title);
     void wireCommands();
     layout::SizeLimits windowSizeLimits() const;
     void wireMenuCommands();
@@ -210,4 +214,5 @@ private:
     std::unique_ptr<TrayIcon> m_trayIcon;
     std::unique_ptr<DayChangeWatcher> m_dayChange;
     ListInTextEditor m_listInTextEditor;
+    std::vector<QMenu*> m_menuBarMenus;
 };

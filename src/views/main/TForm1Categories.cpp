@@ -58,9 +58,10 @@ void TForm1::All1Click(QAction* sender) {
 
 CategoryManager TForm1::categoryManager() {
     CategoryLists lists;
-    lists.addEdit = FormAddItem != nullptr ? FormAddItem->ComboBox2 : nullptr;
+    // A dialog not built yet copies the filter's list when it is built.
+    lists.addEdit = FormAddItem.ifBuilt() != nullptr ? FormAddItem->ComboBox2 : nullptr;
     lists.filter = ComboBox1;
-    lists.options = FormOptions != nullptr ? FormOptions->ComboBox4 : nullptr;
+    lists.options = FormOptions.ifBuilt() != nullptr ? FormOptions->ComboBox4 : nullptr;
     return CategoryManager(
         *m_settings, m_table, m_reminderFile, lists, [this] { StringGrid1->refresh(); },
         [this](const std::function<void()>& change) { return changeList(change); },

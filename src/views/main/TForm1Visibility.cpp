@@ -1,6 +1,7 @@
 // Putting the window away and bringing it back, its stacking and its menu bar, and opening the
 // options.
 #include <QEvent>
+#include <QMenu>
 #include <QMenuBar>
 
 #include "app/WindowVisibility.h"
@@ -34,8 +35,18 @@ void TForm1::SetStayOnTop(bool onTop) {
     m_visibility->setStayOnTop(onTop);
 }
 
-// The menu bar stays in place and takes no room while it is hidden.
+// The menu bar is built when it is first shown; from then on it stays in place and takes no room
+// while it is hidden.
 void TForm1::SetMainMenuShown(bool shown) {
+    if (MainMenu1 == nullptr) {
+        if (!shown) {
+            return;
+        }
+        MainMenu1 = new QMenuBar(this);
+        for (QMenu* menu : m_menuBarMenus) {
+            MainMenu1->addMenu(menu);
+        }
+    }
     setMenuBar(MainMenu1);
     MainMenu1->setVisible(shown);
 }

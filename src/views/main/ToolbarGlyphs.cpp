@@ -1,9 +1,11 @@
 #include "views/main/ToolbarGlyphs.h"
 
+#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
 #include <functional>
+#include <utility>
 
 namespace toolbarGlyphs {
 
@@ -11,13 +13,52 @@ namespace {
 
 constexpr int GlyphSize = 16;
 
-QIcon drawn(const std::function<void(QPainter&)>& draw) {
+using Drawing = std::function<void(QPainter&)>;
+
+QIcon drawnNow(const Drawing& draw) {
     QPixmap pixmap(GlyphSize, GlyphSize);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
     draw(painter);
     return QIcon(pixmap);
+}
+
+// A glyph drawn the first time a button shows it, not when the toolbar is built: a window that
+// closes before it is drawn never needs it. Once drawn it is an icon like any other.
+class DrawnOnDemand : public QIconEngine {
+public:
+    explicit DrawnOnDemand(Drawing draw) : m_draw(std::move(draw)) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+               QIcon::State state) override {
+        icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return icon().pixmap(size, 1.0, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return icon().actualSize(size, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+        return {QSize(GlyphSize, GlyphSize)};
+    }
+    QIconEngine* clone() const override { return new DrawnOnDemand(m_draw); }
+
+private:
+    const QIcon& icon() {
+        if (m_icon.isNull()) {
+            m_icon = drawnNow(m_draw);
+        }
+        return m_icon;
+    }
+
+    Drawing m_draw;
+    QIcon m_icon;
+};
+
+QIcon drawn(Drawing draw) {
+    return QIcon(new DrawnOnDemand(std::move(draw)));
 }
 
 QPen pen(const QColor& colour, qreal width) {

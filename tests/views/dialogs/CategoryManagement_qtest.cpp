@@ -176,6 +176,35 @@ private slots:
         QCOMPARE(categoryKeys(folder), std::string("Cats=2;2=Work;3=<none>"));
     }
 
+    // The add/edit dialog is built when first used: until then a name is checked against the
+    // filter's list, and the dialog built later lists what the others do.
+    void optionsRefuseAnExistingNameBeforeTheAddDialogIsBuilt() {
+        ProgramFolder folder;
+        folder.writeReminders({});
+        folder.writeSettings(WorkFamilyClub);
+        folder.start();
+        folder.platform.modal.steps.push_back([](QDialog&) {
+            FormOptions->SpeedButton_cat_add->click();
+            return int(QDialog::Rejected);
+        });
+        folder.platform.modal.steps.push_back(typeName("FAMILY"));
+        folder.platform.modal.steps.push_back([](QDialog&) {
+            FormOptions->SpeedButton_cat_add->click();
+            return int(QDialog::Rejected);
+        });
+        folder.platform.modal.steps.push_back(typeName("Chess"));
+        Form1->SpeedButton7->click();
+        QVERIFY(FormAddItem.ifBuilt() == nullptr);
+        Form1->SpeedButton7->click();
+
+        QCOMPARE(folder.platform.messages.shown.size(), size_t(1));
+        const QStringList expected{"All", "Personal", "Work", "Family", "Club", "Chess"};
+        QCOMPARE(itemsOf(Form1->ComboBox1), expected);
+        QCOMPARE(itemsOf(FormOptions->ComboBox4), expected);
+        QVERIFY(FormAddItem.ifBuilt() == nullptr);
+        QCOMPARE(itemsOf(FormAddItem->ComboBox2), expected);
+    }
+
     void deletingAUsedCategoryMovesItsRemindersToAll() {
         ProgramFolder folder;
         folder.writeReminders(FourReminders);

@@ -19,10 +19,11 @@ private slots:
         ProgramFolder folder;
         std::filesystem::copy_file(TERVALO_BINARY, folder.file("tervalo"));
         folder.start();
-        QCOMPARE(FormAbout->windowTitle(), QStringLiteral("Tervalo   (v1.1.3.0)"));
-
-        // The caption is taken once: a replaced program file does not change it.
+        // The caption is taken once, at start-up, though the box is built when first used: a
+        // replaced program file does not change it.
         std::filesystem::remove(folder.file("tervalo"));
+        QVERIFY(FormAbout.ifBuilt() == nullptr);
+        QCOMPARE(FormAbout->windowTitle(), QStringLiteral("Tervalo   (v1.1.3.0)"));
         Form1->SpeedButton9->click();
         QCOMPARE(folder.platform.modal.runs, 1);
         QCOMPARE(FormAbout->windowTitle(), QStringLiteral("Tervalo   (v1.1.3.0)"));

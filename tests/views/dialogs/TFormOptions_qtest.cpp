@@ -112,6 +112,11 @@ private slots:
         start(folder,
               "WindowPosition=1\r\nWindowSize=1\r\nFormStyle=fsStayOnTop\r\nAutoRun=1\r\n"
               "AlertDate=1\r\nShowMainMenu=1\r\n");
+        // The handlers ran at start, before anything built the dialog.
+        QVERIFY(FormOptions.ifBuilt() == nullptr);
+        QVERIFY(Form1->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        QVERIFY(Form1->MainMenu1->isVisibleTo(Form1));
+        QCOMPARE(readWholeFile(entryPath()), autostartEntryText(programFilePath(), true));
         for (const Box box :
              {&TFormOptions::CheckBox6, &TFormOptions::CheckBox7, &TFormOptions::CheckBox1,
               &TFormOptions::CheckBox3, &TFormOptions::CheckBox4, &TFormOptions::CheckBox8}) {
@@ -119,10 +124,7 @@ private slots:
         }
         QVERIFY(!FormOptions->CheckBox2->isChecked());
         QVERIFY(!FormOptions->CheckBox5->isChecked());
-        QVERIFY(Form1->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-        QVERIFY(Form1->MainMenu1->isVisibleTo(Form1));
         QVERIFY(FormOptions->SpeedButton_wav->isEnabled());
-        QCOMPARE(readWholeFile(entryPath()), autostartEntryText(programFilePath(), true));
     }
 
     // The main window read "wsMinimized" for this start before the options unticked it.

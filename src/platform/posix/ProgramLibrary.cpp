@@ -21,8 +21,9 @@ int reportLoadFailure() {
 }  // namespace
 
 int runProgramLibrary(const char* library, const char* entry, int argc, char** argv) {
-    // The library stays loaded until the process ends: its objects live on in exit handlers.
-    void* handle = dlopen(library, RTLD_NOW | RTLD_LOCAL);
+    // Bound lazily, as the libraries of a program file are; the library stays loaded until the
+    // process ends, since its objects live on in exit handlers.
+    void* handle = dlopen(library, RTLD_LAZY | RTLD_LOCAL);
     if (handle == nullptr) {
         return reportLoadFailure();
     }

@@ -22,8 +22,10 @@ int reportLoadFailure() {
 
 int runProgramLibrary(const char* library, const char* entry, int argc, char** argv) {
     // Bound lazily, as the libraries of a program file are; the library stays loaded until the
-    // process ends, since its objects live on in exit handlers.
-    void* handle = dlopen(library, RTLD_LAZY | RTLD_LOCAL);
+    // process ends, since its objects live on in exit handlers. dlmopen into the main namespace is
+    // dlopen, but the sanitizers do not wrap it: their wrapper would become the caller whose
+    // library path the loader searches, instead of the program file.
+    void* handle = dlmopen(LM_ID_BASE, library, RTLD_LAZY | RTLD_LOCAL);
     if (handle == nullptr) {
         return reportLoadFailure();
     }

@@ -98,7 +98,9 @@ cases = [
     ("remind100k", ["remind", "-q", work + "/r100k/reminders.rem"]),
     ("remind1m", ["remind", "-q", work + "/r1m/reminders.rem"]),
 ]
-for name, argv in cases:  # one warm-up round, not counted
+# One warm-up round, not counted. Its check-and-exit starts pin each list's date format, as a first
+# start does, so that --upcoming answers from the program file alone, without the window library.
+for name, argv in cases:
     measure(argv, (0, 1))
 for _ in range(runs):
     for name, argv in cases:

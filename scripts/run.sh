@@ -9,8 +9,11 @@ cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DTERVALO_BENCHMARKS=OFF 
 cmake --build build/release --target tervalo -j "$(nproc)"
 home="${TERVALO_HOME:-${XDG_DATA_HOME:-$HOME/.local/share}/tervalo}"
 mkdir -p "$home"
-cp build/release/tervalo "$home/tervalo.new"
-mv -f "$home/tervalo.new" "$home/tervalo"
+# The program file and its window library, which it loads from beside itself.
+for file in libtervalo-window.so tervalo; do
+    cp "build/release/$file" "$home/$file.new"
+    mv -f "$home/$file.new" "$home/$file"
+done
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
     echo "Tervalo is a desktop program and needs a display: no DISPLAY or WAYLAND_DISPLAY is set." >&2
     echo "Start it from a desktop session, or under a virtual one: xvfb-run $home/tervalo" >&2

@@ -1,7 +1,6 @@
 #include "app/DataFolderStart.h"
 
 #include "platform/DataFolder.h"
-#include "platform/LinkFollowing.h"
 #include "platform/PrivateProfile.h"
 #include "platform/ProgramPath.h"
 #include "platform/UiText.h"
@@ -25,11 +24,6 @@ void copyListLeftInTheProgramFolder(const std::string& dataFolder) {
 }
 
 }  // namespace
-
-void requireOwnDataFiles(const std::string& folder) {
-    requireOwnDataFile(folder + settings::FileName);
-    requireOwnDataFile(folder + ReminderFileName);
-}
 
 void prepareDataFolder() {
     const std::string folder = dataDirectory();

@@ -3,17 +3,14 @@
 #include <string>
 #include <vector>
 
+#include "app/OwnDataFiles.h"
+
 // Readies the data folder for a window run; only while the single-instance lock is held. The two
 // data files are checked (see requireOwnDataFiles); a reminder list left in a program folder that
 // is no longer the program's own is copied into the data folder, and a box says so; the scratch
 // files of writes that a kill or a power cut stopped are removed. Throws FileError when a data
 // file must not be used or the list cannot be copied.
 void prepareDataFolder();
-
-// Throws FileError when the reminder file or the settings file in folder is a link that the user
-// does not own, or leads through a link that another user may have planted: nothing of the
-// program may then read or write them.
-void requireOwnDataFiles(const std::string& folder);
 
 // The box that tells where the list was copied from and to, naming the files copied.
 std::string listCopiedMessage(const std::string& programFolder, const std::string& dataFolder,

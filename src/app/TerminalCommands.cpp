@@ -5,8 +5,9 @@
 #include <ctime>
 #include <iostream>
 
+#include "app/PretendedToday.h"
 #include "app/TerminalArguments.h"
-#include "platform/Clock.h"
+#include "app/UpcomingCommand.h"
 #include "platform/DataFolder.h"
 #include "platform/ProgramFileVersion.h"
 #include "platform/ProgramPath.h"
@@ -20,8 +21,6 @@
 #include "store/CalendarExport.h"
 #include "store/ContactImport.h"
 #include "store/ReminderLoader.h"
-#include "store/UpcomingDates.h"
-#include "store/UpcomingText.h"
 
 namespace {
 
@@ -31,30 +30,12 @@ constexpr int Failed = 2;
 
 constexpr const char* StandardOutput = "-";
 
-class FixedClock : public Clock {
-public:
-    explicit FixedClock(const CalendarDate& day) : m_day(day) {}
-    CalendarDate today() const override { return m_day; }
-
-private:
-    CalendarDate m_day;
-};
-
 // Date texts are read and written as the running program reads and writes them: in the format
 // the reminder file was started with, whatever the locale of this run.
 void useProgramDateFormat() {
     std::setlocale(LC_ALL, "");
     const SettingsFile settings(dataDirectory() + settings::FileName);
     shortDateFormat() = runDateFormat(settings, localeShortDateFormat());
-}
-
-int printUpcoming(int days) {
-    const CalendarDate today = currentClock().today();
-    const auto upcoming = upcomingDatesInFile(dataDirectory(), today, 0, days);
-    for (const UpcomingDate& date : upcoming) {
-        std::cout << terminalLine(date);
-    }
-    return upcoming.empty() ? NothingFound : Done;
 }
 
 int importVCard(const std::string& path) {
@@ -143,19 +124,13 @@ int runTerminalCommands(const std::vector<std::string>& arguments) {
     try {
         const TerminalArguments parsed = parseTerminalArguments(arguments);
         useProgramDateFormat();
-        std::optional<FixedClock> pretendedDay;
-        if (parsed.today) {
-            installClock(&pretendedDay.emplace(*parsed.today));
-        }
-        const int status = run(parsed);
-        installClock(nullptr);
-        return status;
+        const PretendedToday pretended(parsed.today);
+        return run(parsed);
     } catch (const UsageError& error) {
         std::cerr << "tervalo: " << error.what() << '\n'
                   << uiText("TerminalCommands", "Try 'tervalo --help'.") << '\n';
     } catch (const std::exception& error) {
         std::cerr << "tervalo: " << error.what() << '\n';
     }
-    installClock(nullptr);
     return Failed;
 }

@@ -421,7 +421,7 @@ TEST_F(ProgramProcessTest, ASoundFileThatIsAPipeDoesNotHangTheAlert) {
 }
 
 // Another user's link at a data file: neither the window program nor a terminal command reads or
-// writes through it, and both say why.
+// writes through it, and both say why. The link leads to a reminder file whose one date is near.
 class ForeignDataLinkTest : public ProgramProcessTest,
                             public ::testing::WithParamInterface<const char*> {
 protected:
@@ -429,12 +429,13 @@ protected:
         if (::geteuid() != 0) {
             GTEST_SKIP() << "needs root to give the link to another user";
         }
-        writeWholeFile(m_notes.file("notes"), "private notes");
+        writeWholeFile(m_notes.file("notes"), notes());
         std::filesystem::create_symlink(m_notes.file("notes"), link());
         ASSERT_EQ(::lchown(link().c_str(), 65534, -1), 0);
     }
 
     std::string link() const { return programFolder() + GetParam(); }
+    static std::string notes() { return recordBytes("private notes", "02/01/1990|09|All"); }
     std::string refusal() const {
         return "Cannot follow \"" + link() + "\": it is a link that is not yours";
     }
@@ -447,12 +448,17 @@ TEST_P(ForeignDataLinkTest, TheWindowProgramSaysWhyAndTouchesNothing) {
     EXPECT_TRUE(
         waitUntil([&] { return output().find(refusal()) != std::string::npos; }, ExitDeadline))
         << output();
-    EXPECT_EQ(readWholeFile(m_notes.file("notes")), "private notes");
+    EXPECT_EQ(readWholeFile(m_notes.file("notes")), notes());
     EXPECT_TRUE(std::filesystem::is_symlink(link()));
 }
 
+// With a pinned date format "--upcoming" could answer without the window program; it refuses
+// the link all the same.
 TEST_P(ForeignDataLinkTest, ATerminalCommandFailsWithTheReason) {
-    auto run = start({"--upcoming=30"});
+    if (link() != settingsPath()) {
+        writeSettings({"DateFormat=dd/MM/yyyy"});
+    }
+    auto run = start({"--today=2026-01-01", "--upcoming=30"});
     EXPECT_EQ(run->waitForExit(ExitDeadline), "exit code 2") << output();
     EXPECT_NE(output().find("tervalo: " + refusal()), std::string::npos) << output();
     EXPECT_EQ(output().find("private notes"), std::string::npos) << output();

@@ -104,7 +104,19 @@ protected:
                 environment.push_back(std::string(name) + "=" + value);
             }
         }
+        environment.insert(environment.end(), m_environment.begin(), m_environment.end());
         return runToEnd(argv, environment, m_lockFolder);
+    }
+
+    // The date format that a first window run stores in the settings file.
+    void pinDateFormat(const std::string& format) const {
+        writeWholeFile(m_folder.file("Tervalo.INI"), "[Preferences]\nDateFormat=" + format + "\n");
+    }
+
+    // Makes the toolkit impossible to load: its core library, found first, is an empty file.
+    void breakToolkit() {
+        writeWholeFile(m_brokenLibraries.file("libQt6Core.so.6"), "");
+        m_environment.push_back("LD_LIBRARY_PATH=" + m_brokenLibraries.path());
     }
 
     void writeReminders(const std::vector<std::pair<std::string, std::string>>& reminders) const {
@@ -122,6 +134,8 @@ protected:
     TempDir m_lockFolder;
 
 private:
+    TempDir m_brokenLibraries;
+    std::vector<std::string> m_environment;
     const std::string m_program = m_folder.file("tervalo");
 };
 
@@ -201,6 +215,46 @@ TEST_F(TerminalCommandsTest, ErrorsEndWithStatusTwoAndAMessage) {
     const Finished broken = run({"--upcoming"});
     EXPECT_EQ(broken.status, 2);
     EXPECT_EQ(broken.err, "tervalo: '31/02/1970' is not a valid date\n");
+}
+
+// With the date format pinned by an earlier run, "--upcoming" needs nothing of the toolkit: it
+// answers although the toolkit cannot load, and reads the dates in the pinned format, not in the
+// locale's (day first here).
+TEST_F(TerminalCommandsTest, UpcomingWithAPinnedFormatRunsWithoutTheToolkit) {
+    writeReminders({{"Month first", "01/02/1990|18|All"}});
+    pinDateFormat("MM/dd/yyyy");
+    breakToolkit();
+    const Finished found = run({"--today=2026-01-01", "--upcoming=366"});
+    EXPECT_EQ(found.status, 0) << found.err;
+    EXPECT_EQ(found.out, "2026-01-02\t1\tMonth first\t36\tAll\n");
+    EXPECT_EQ(found.err, "");
+    const Finished none = run({"--upcoming=0", "--today=2026-01-03"});
+    EXPECT_EQ(none.status, 1) << none.err;
+    EXPECT_EQ(none.out, "");
+    EXPECT_EQ(none.err, "");
+
+    // Every other command needs the window program, which the broken toolkit stops from loading.
+    const Finished help = run({"--help"});
+    EXPECT_EQ(help.status, 2);
+    EXPECT_EQ(help.out, "");
+    EXPECT_NE(help.err.find("libQt6Core.so.6"), std::string::npos) << help.err;
+}
+
+// An error of "--upcoming" is reported by the whole program, also with a pinned format: once, in
+// the locale's language, with the status of an error.
+TEST_F(TerminalCommandsTest, UpcomingErrorsWithAPinnedFormatAreReportedOnceInTheLocalesLanguage) {
+    pinDateFormat("dd/MM/yyyy");
+    writeReminders({{"Broken", "31/02/1970|18|All"}});
+    const Finished broken = run({"--upcoming"}, "de_DE.UTF-8");
+    EXPECT_EQ(broken.status, 2);
+    EXPECT_EQ(broken.out, "");
+    EXPECT_EQ(broken.err, "tervalo: '31/02/1970' ist kein gültiges Datum\n");
+    const Finished tooFar = run({"--upcoming=367"}, "de_DE.UTF-8");
+    EXPECT_EQ(tooFar.status, 2);
+    EXPECT_EQ(tooFar.out, "");
+    EXPECT_EQ(tooFar.err,
+              "tervalo: --upcoming erwartet eine Anzahl Tage von 0 bis 366, nicht '367'\n"
+              "Hilfe mit 'tervalo --help'.\n");
 }
 
 // No date past 9999-12-31 is printed: a look-ahead that would reach past it is refused.

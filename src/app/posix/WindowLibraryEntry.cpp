@@ -1,0 +1,7 @@
+#include "app/posix/WindowLibrary.h"
+
+#include "app/ProgramEntry.h"
+
+int tervaloRunProgram(int argc, char** argv) {
+    return runProgram(argc, argv);
+}

@@ -22,10 +22,12 @@ public:
     // Texts of ASCII letters, digits and blanks, when the locale orders these as the lowered
     // bytes are ordered (checked when the collator is made).
     bool ordersAsLoweredBytes(std::string_view text) const override;
+    // Answered without loading the collation where the locale's digits are known to rank by
+    // their values.
+    bool ordersDateKeysAsBytes() const override;
 
 private:
     bool dateCharactersOrderAsBytes() const;
-    bool plainCharactersOrderAsLoweredBytes() const;
 
     struct Impl;
     std::unique_ptr<Impl> m_impl;

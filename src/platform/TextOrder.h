@@ -19,4 +19,7 @@ public:
     // Whether the text is one of those that this order ranks exactly as their bytes compare once
     // the ASCII capitals are lowered (so a sort of such texts needs no collation at all).
     virtual bool ordersAsLoweredBytes(std::string_view) const { return false; }
+    // Whether date keys (digits with hyphens at fixed places: "yyyy-mm-dd", "mm-dd", "dd") of
+    // one shape rank as their bytes compare, so a sort by such a key may compare numbers.
+    virtual bool ordersDateKeysAsBytes() const { return ordersAsBytes("-0123456789"); }
 };

@@ -15,6 +15,8 @@ constexpr std::size_t LongestCompactText = UCHAR_MAX;
 constexpr std::size_t ColourCapacity = 2;
 // Record numbers of up to nine digits are held as numbers.
 constexpr long LargestCompactRecordNumber = 1000000000;
+// The most categories whose rows are held compact.
+constexpr std::uint32_t CompactCategories = std::uint32_t{1} << 22;
 
 bool isBlankOrControl(char c) {
     return static_cast<unsigned char>(c) <= ' ';
@@ -23,6 +25,9 @@ bool isBlankOrControl(char c) {
 std::uint32_t packedDate(const CalendarDate& date) {
     return static_cast<std::uint32_t>(date.year * 512 + date.month * 32 + date.day);
 }
+
+// The packed date of the last day of year 9999 fits the row's 23 bits.
+static_assert(9999 * 512 + 12 * 32 + 31 < (1 << 23));
 
 CalendarDate unpackedDate(std::uint32_t packed) {
     return {static_cast<int>(packed / 512), static_cast<int>(packed / 32 % 16),
@@ -106,7 +111,7 @@ std::string ReminderTable::cell(int column, int row) const {
     }
     const CompactRow& data = dataRow(row);
     if (data.asTexts) {
-        return m_textRows[data.category].at(column);
+        return m_textRows[data.text].at(column);
     }
     return compactCell(column, data);
 }
@@ -123,7 +128,7 @@ std::string ReminderTable::compactCell(int column, const CompactRow& row) const 
             return row.date == 0 ? std::string()
                                  : formatDate(unpackedDate(row.date), keyPattern(column));
         case ColourIndex:
-            return std::string(row.colour.data(), row.colourLength);
+            return std::string(colourOf(row));
         case Category:
             return m_categories[row.category];
         case RecordNumber:
@@ -155,9 +160,9 @@ bool ReminderTable::setCompactCell(CompactRow& row, int column, const std::strin
             const std::string_view date =
                 m_texts.text(row.text + row.nameLength, row.dateTextLength);
             if (column == Name) {
-                setTexts(row, text, date);
+                setTexts(row, text, date, colourOf(row));
             } else {
-                setTexts(row, name, text);
+                setTexts(row, name, text, colourOf(row));
             }
             return true;
         }
@@ -165,12 +170,17 @@ bool ReminderTable::setCompactCell(CompactRow& row, int column, const std::strin
             if (text.size() > ColourCapacity) {
                 return false;
             }
-            row.colourLength = static_cast<std::uint8_t>(text.size());
-            std::copy(text.begin(), text.end(), row.colour.begin());
+            setTexts(row, m_texts.text(row.text, row.nameLength),
+                     m_texts.text(row.text + row.nameLength, row.dateTextLength), text);
             return true;
-        case Category:
-            row.category = categoryNumber(text);
+        case Category: {
+            const std::uint32_t number = categoryNumber(text);
+            if (number >= CompactCategories) {
+                return false;
+            }
+            row.category = number;
             return true;
+        }
         case RecordNumber:
             if (text.empty()) {
                 row.record = -1;
@@ -187,11 +197,17 @@ bool ReminderTable::setCompactCell(CompactRow& row, int column, const std::strin
     }
 }
 
-void ReminderTable::setTexts(CompactRow& row, std::string_view name, std::string_view dateText) {
+void ReminderTable::setTexts(CompactRow& row, std::string_view name, std::string_view dateText,
+                             std::string_view colour) {
     // The old texts may lie in the arena's current block: they are copied before anything moves.
-    row.text = m_texts.store(name, dateText);
+    row.text = m_texts.store(name, dateText, colour);
     row.nameLength = static_cast<std::uint8_t>(name.size());
     row.dateTextLength = static_cast<std::uint8_t>(dateText.size());
+    row.colourLength = static_cast<std::uint8_t>(colour.size());
+}
+
+std::string_view ReminderTable::colourOf(const CompactRow& row) const {
+    return m_texts.text(row.text + row.nameLength + row.dateTextLength, row.colourLength);
 }
 
 std::uint32_t ReminderTable::categoryNumber(std::string_view category) {
@@ -213,10 +229,10 @@ ReminderTable::Row& ReminderTable::textRow(CompactRow& row) {
         }
         m_textRows.push_back(std::move(cells));
         row = CompactRow{};
-        row.asTexts = true;
-        row.category = static_cast<std::uint32_t>(m_textRows.size() - 1);
+        row.asTexts = 1;
+        row.text = static_cast<std::uint32_t>(m_textRows.size() - 1);
     }
-    return m_textRows[row.category];
+    return m_textRows[row.text];
 }
 
 ReminderTable::Row ReminderTable::row(int index) const {
@@ -246,19 +262,18 @@ void ReminderTable::setRow(int index, const Row& cells) {
 void ReminderTable::setReminder(int row, const Reminder& reminder) {
     CompactRow& data = dataRow(row);
     data = CompactRow{};
+    const std::uint32_t category = categoryNumber(reminder.category);
     if (reminder.name.size() > LongestCompactText ||
         reminder.dateText.size() > LongestCompactText ||
-        reminder.colourIndex.size() > ColourCapacity) {
+        reminder.colourIndex.size() > ColourCapacity || category >= CompactCategories) {
         Row& cells = textRow(data);
         cells[Name] = reminder.name;
         cells[DateText] = reminder.dateText;
         cells[ColourIndex] = reminder.colourIndex;
         cells[Category] = reminder.category;
     } else {
-        setTexts(data, reminder.name, reminder.dateText);
-        data.colourLength = static_cast<std::uint8_t>(reminder.colourIndex.size());
-        std::copy(reminder.colourIndex.begin(), reminder.colourIndex.end(), data.colour.begin());
-        data.category = categoryNumber(reminder.category);
+        setTexts(data, reminder.name, reminder.dateText, reminder.colourIndex);
+        data.category = category;
     }
     setDateKeys(row, reminder.date);
     if (!data.asTexts && reminder.recordNumber < LargestCompactRecordNumber) {
@@ -276,7 +291,7 @@ void ReminderTable::setDateKeys(int row, const std::optional<CalendarDate>& date
         return;
     }
     for (const int column : {FullDateKey, MonthDayKey, DayKey}) {
-        m_textRows[data.category][column] = date ? formatDate(*date, keyPattern(column)) : "";
+        m_textRows[data.text][column] = date ? formatDate(*date, keyPattern(column)) : "";
     }
 }
 
@@ -320,7 +335,7 @@ bool ReminderTable::isEmpty() const {
 std::string_view ReminderTable::name(int row) const {
     const CompactRow& data = dataRow(row);
     if (data.asTexts) {
-        return m_textRows[data.category][Name];
+        return m_textRows[data.text][Name];
     }
     return m_texts.text(data.text, data.nameLength);
 }
@@ -331,7 +346,7 @@ std::optional<std::uint32_t> ReminderTable::dateKeyNumber(int column, int row) c
     }
     const CompactRow& data = dataRow(row);
     if (data.asTexts) {
-        return keyDigits(m_textRows[data.category][column], keyPattern(column));
+        return keyDigits(m_textRows[data.text][column], keyPattern(column));
     }
     if (data.date == 0) {
         return 0u;
@@ -379,7 +394,7 @@ bool ReminderTable::sortByNumbers(int column, const std::vector<std::uint32_t>& 
 
 std::optional<std::uint32_t> ReminderTable::categoryIndex(int row) const {
     const CompactRow& data = dataRow(row);
-    return data.asTexts ? std::nullopt : std::optional(data.category);
+    return data.asTexts ? std::nullopt : std::optional(static_cast<std::uint32_t>(data.category));
 }
 
 std::string trimmed(const std::string& text) {

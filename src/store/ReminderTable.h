@@ -82,17 +82,19 @@ public:
     bool sortByNumbers(int column, const std::vector<std::uint32_t>& categoryRanks, bool ascending);
 
 private:
+    // 16 bytes: a million rows take 16 MB before their texts.
     struct CompactRow {
-        std::uint32_t text = 0;      // arena offset of the name, the date text right after it
-        std::uint32_t category = 0;  // index into m_categories, or into m_textRows when AsTexts
-        std::uint32_t date = 0;      // year * 512 + month * 32 + day; 0 for no date keys
-        std::int32_t record = -1;    // the record number; negative for an empty cell
-        std::uint8_t nameLength = 0;
-        std::uint8_t dateTextLength = 0;
-        std::array<char, 2> colour{};
-        std::uint8_t colourLength = 0;
-        bool asTexts = false;
+        std::uint32_t text = 0;    // arena offset of the name, then the date text and the colour;
+                                   // for a row kept as texts, its index into m_textRows
+        std::int32_t record = -1;  // the record number; negative for an empty cell
+        std::uint64_t date : 23 = 0;      // year * 512 + month * 32 + day; 0 for no date keys
+        std::uint64_t category : 22 = 0;  // index into m_categories
+        std::uint64_t nameLength : 8 = 0;
+        std::uint64_t dateTextLength : 8 = 0;
+        std::uint64_t colourLength : 2 = 0;
+        std::uint64_t asTexts : 1 = 0;
     };
+    static_assert(sizeof(CompactRow) == 16);
 
     struct TextHash {
         using is_transparent = void;
@@ -106,7 +108,10 @@ private:
     std::string compactCell(int column, const CompactRow& row) const;
     // Whether the compact form takes this text for this column; writes it there when it does.
     bool setCompactCell(CompactRow& row, int column, const std::string& text);
-    void setTexts(CompactRow& row, std::string_view name, std::string_view dateText);
+    // Stores the row's name, date text and colour index, which have to fit the compact form.
+    void setTexts(CompactRow& row, std::string_view name, std::string_view dateText,
+                  std::string_view colour);
+    std::string_view colourOf(const CompactRow& row) const;
     std::uint32_t categoryNumber(std::string_view category);
     // Turns a row into texts, for a cell the compact form cannot hold.
     Row& textRow(CompactRow& row);

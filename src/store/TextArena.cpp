@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <stdexcept>
 
-std::uint32_t TextArena::store(std::string_view first, std::string_view second) {
-    const std::size_t length = first.size() + second.size();
+std::uint32_t TextArena::store(std::string_view first, std::string_view second,
+                               std::string_view third) {
+    const std::size_t length = first.size() + second.size() + third.size();
     if (length > LongestText) {
         throw std::length_error("text too long for the arena");
     }
@@ -24,6 +25,7 @@ std::uint32_t TextArena::store(std::string_view first, std::string_view second) 
     char* place = m_blocks[m_block].data() + m_used;
     std::copy(first.begin(), first.end(), place);
     std::copy(second.begin(), second.end(), place + first.size());
+    std::copy(third.begin(), third.end(), place + first.size() + second.size());
     const auto offset = static_cast<std::uint32_t>((m_block << BlockBits) + m_used);
     m_used += length;
     return offset;

@@ -14,7 +14,8 @@ public:
 
     // Stores the texts one after another and returns the offset of the first; the total length
     // may not exceed LongestText.
-    std::uint32_t store(std::string_view first, std::string_view second = {});
+    std::uint32_t store(std::string_view first, std::string_view second = {},
+                        std::string_view third = {});
     std::string_view text(std::uint32_t offset, std::size_t length) const;
     // Forgets every text; the blocks are kept for the next texts.
     void clear();

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <unicode/ucol.h>
+#include <unicode/uenum.h>
 #include <unicode/uloc.h>
 
 namespace {
@@ -153,6 +155,98 @@ TEST(KeyCollatorDateTexts, OrderAsBytesWhereTheLocaleRanksTheirCharactersSo) {
     EXPECT_TRUE(collator.ordersAsBytes("03-12"));
     EXPECT_TRUE(collator.ordersAsBytes("12.03.1970 / 01"));
     EXPECT_TRUE(collator.ordersAsBytes(""));
+}
+
+// Names of plain letters, digits and blanks sort on their lowered bytes exactly where the
+// locale's rules leave those characters alone.
+TEST(KeyCollatorPlainTexts, LocalesWithRulesForPlainLettersAndWithout) {
+    const struct {
+        const char* locale;
+        bool loweredBytes;
+        const char* why;
+    } cases[] = {
+        {"en_US", true, "no rules of its own"},
+        {"de_DE", true, "no rules of its own"},
+        {"fr_FR", true, "no rules of its own"},
+        {"en_US_POSIX", true, "the C locale's neutral order"},
+        {"da_DK", false, "\"aa\" is a letter of its own, after \"z\""},
+        {"cs_CZ", false, "\"ch\" comes after \"h\""},
+        {"lt_LT", false, "\"y\" is ranked with \"i\""},
+        {"tr_TR", false, "the capital \"I\" is the dotless letter's"},
+        {"fi_FI", false, "\"w\" is ranked with \"v\""},
+        {"hu_HU", false, "\"cs\", \"gy\", \"sz\"... are letters of their own"},
+        // A letter with a mark ranked as a letter of its own is written in the rules as the plain
+        // letter and the mark, which the check takes for a rule on the plain letter.
+        {"es_ES", false, "\"n\" with a tilde"},
+        {"pl_PL", false, "\"a\" with an ogonek"},
+        {"sv_SE", false, "\"a\" with a ring"},
+    };
+    const std::string saved = uloc_getDefault();
+    for (const auto& [locale, loweredBytes, why] : cases) {
+        UErrorCode status = U_ZERO_ERROR;
+        uloc_setDefault(locale, &status);
+        const KeyCollator collator;
+        EXPECT_EQ(collator.ordersAsLoweredBytes("Anna Smith 2"), loweredBytes)
+            << locale << ": " << why;
+        uloc_setDefault(saved.c_str(), &status);
+    }
+}
+
+std::string dateKeyOfShape(std::mt19937& random, const std::string& shape) {
+    std::uniform_int_distribution<int> digit('0', '9');
+    std::string key = shape;
+    for (char& c : key) {
+        c = c == '-' ? '-' : static_cast<char>(digit(random));
+    }
+    return key;
+}
+
+// The names of the collation types a locale offers ("standard", "phonebook", "pinyin"...).
+std::vector<std::string> collationTypes(const char* locale) {
+    UErrorCode status = U_ZERO_ERROR;
+    UEnumeration* types = ucol_getKeywordValuesForLocale("collation", locale, false, &status);
+    std::vector<std::string> names;
+    while (U_SUCCESS(status)) {
+        const char* name = uenum_next(types, nullptr, &status);
+        if (name == nullptr) {
+            break;
+        }
+        names.emplace_back(name);
+    }
+    uenum_close(types);
+    return names;
+}
+
+// A sort by a date key compares numbers without loading the collation: it relies on every
+// collation ICU has ranking date keys of one shape as their bytes, hyphens ranked or ignored.
+TEST(KeyCollatorDateKeys, EveryLocaleAndCollationOrdersDateKeysOfOneShapeAsTheirBytes) {
+    const std::string saved = uloc_getDefault();
+    std::mt19937 random(99u);
+    int collations = 0;
+    for (int32_t n = 0; n < ucol_countAvailable(); ++n) {
+        const std::string locale = ucol_getAvailable(n);
+        for (const std::string& type : collationTypes(locale.c_str())) {
+            const std::string name = locale + "@collation=" + type;
+            UErrorCode status = U_ZERO_ERROR;
+            uloc_setDefault(name.c_str(), &status);
+            const KeyCollator collator;
+            ASSERT_TRUE(collator.ordersDateKeysAsBytes()) << name;
+            for (const std::string shape : {"dd", "mm-dd", "yyyy-mm-dd"}) {
+                for (int pair = 0; pair < 60; ++pair) {
+                    const std::string a = dateKeyOfShape(random, shape);
+                    std::string b = dateKeyOfShape(random, shape);
+                    // Keys that share their start differ late, where a slip shows too.
+                    b.replace(0, pair % shape.size(), a, 0, pair % shape.size());
+                    EXPECT_EQ(sign(a.compare(b)), sign(collator.compare(a, b)))
+                        << name << ": '" << a << "' against '" << b << "'";
+                }
+            }
+            ++collations;
+        }
+    }
+    UErrorCode status = U_ZERO_ERROR;
+    uloc_setDefault(saved.c_str(), &status);
+    EXPECT_GT(collations, 100);
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, KeyCollatorTest,

@@ -94,15 +94,22 @@ TEST(ReminderTable, KeepsCellsThatNoLoadWritesAsGiven) {
     table.setDateKeys(1, CalendarDate{1999, 12, 31});
     EXPECT_EQ(table.cell(ReminderTable::MonthDayKey, 1), "12-31");
 
-    // Texts a load could have written stay in the compact form and read back the same.
+    // Texts a load could have written stay in the compact form and read back the same; a name,
+    // a date text and a colour index written one by one keep each other.
+    table.setCell(ReminderTable::ColourIndex, 2, "7");
     table.setCell(ReminderTable::Name, 2, "Bobby");
     table.setCell(ReminderTable::DateText, 2, "02/01/2000");
     table.setDateKeys(2, CalendarDate{2000, 1, 2});
     table.setCell(ReminderTable::Category, 2, "Family");
     table.setCell(ReminderTable::RecordNumber, 2, "0");
     EXPECT_EQ(table.row(2),
-              (Row{"Bobby", "02/01/2000", "01-02", "2000-01-02", "02", "05", "Family", "0"}));
+              (Row{"Bobby", "02/01/2000", "01-02", "2000-01-02", "02", "7", "Family", "0"}));
+    table.setCell(ReminderTable::ColourIndex, 2, "");
+    EXPECT_EQ(table.row(2),
+              (Row{"Bobby", "02/01/2000", "01-02", "2000-01-02", "02", "", "Family", "0"}));
+    EXPECT_EQ(table.name(2), "Bobby");
     EXPECT_NE(table.categoryIndex(2), std::nullopt);
+    EXPECT_NE(table.dateKeyNumber(ReminderTable::MonthDayKey, 2), std::nullopt);
     // A copy is a table of its own.
     EXPECT_EQ(loaded.row(1),
               (Row{"Anna", "12/03/1970", "03-12", "1970-03-12", "12", "05", "Work", "7"}));

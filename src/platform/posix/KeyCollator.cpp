@@ -3,6 +3,7 @@
 #include <array>
 #include <climits>
 #include <cstring>
+#include <mutex>
 #include <optional>
 #include <utility>
 
@@ -102,61 +103,91 @@ bool tailorsPlainCharacters(const UCollator* collator) {
     return touched;
 }
 
+// The key of a non-empty text by the collator, as sortKey() makes it.
+std::string collationKey(const UCollator* collator, const std::string& text) {
+    std::string key(1, NonEmptyMark);
+    // Ill-formed UTF-8 reads as U+FFFD, as the collator's own UTF-8 comparison reads it.
+    thread_local std::u16string wide;
+    wide.resize(text.size());
+    int32_t wideLength = 0;
+    UErrorCode status = U_ZERO_ERROR;
+    u_strFromUTF8WithSub(wide.data(), lengthOf(wide), &wideLength, text.data(), lengthOf(text),
+                         0xFFFD, nullptr, &status);
+    if (U_SUCCESS(status)) {
+        thread_local std::string bytes(64, '\0');
+        const auto keyLength = [&] {
+            return ucol_getSortKey(collator, wide.data(), wideLength,
+                                   reinterpret_cast<uint8_t*>(bytes.data()), lengthOf(bytes));
+        };
+        int32_t length = keyLength();
+        if (length > lengthOf(bytes)) {
+            bytes.resize(static_cast<std::size_t>(length));
+            length = keyLength();
+        }
+        if (length > 0) {
+            // The key's closing zero byte is left out; a shorter key still sorts first.
+            key.append(bytes.data(), static_cast<std::size_t>(length - 1));
+            return key;
+        }
+    }
+    return key + asciiLowered(text);
+}
+
+// Texts of these characters collate as their bytes compare (with the capitals lowered, when
+// caseBlind) when each character has a key of its own (none is ignored, as some locales ignore
+// blanks and punctuation) and the keys rise with the bytes: each text's key is then its
+// characters' keys one after another. A capital's key has to be its small letter's.
+bool charactersOrderAsBytes(const UCollator* collator, const char* characters, bool caseBlind) {
+    std::string previousKey;
+    for (const char* c = characters; *c != '\0'; ++c) {
+        std::string key = collationKey(collator, std::string(1, *c));
+        if (key <= previousKey || collationKey(collator, std::string(2, *c)) <= key ||
+            (caseBlind && *c >= 'a' &&
+             collationKey(collator, std::string(1, static_cast<char>(*c - 'a' + 'A'))) != key)) {
+            return false;
+        }
+        previousKey = std::move(key);
+    }
+    return true;
+}
+
 }  // namespace
 
+// The collation is opened at its first use: a start-up whose sort needs none (a sort by a date
+// key) does not load it.
 struct KeyCollator::Impl {
+    std::once_flag loading;
     UCollator* collator = nullptr;
     // Whether texts of DateCharacters collate as their bytes compare.
     bool dateCharactersOrderAsBytes = true;
     // Whether texts of PlainCharacters and capitals collate as their lowered bytes compare.
     bool plainCharactersOrderAsLoweredBytes = false;
+
+    Impl& loaded() {
+        std::call_once(loading, [this] { load(); });
+        return *this;
+    }
+
+    void load() {
+        UErrorCode status = U_ZERO_ERROR;
+        UCollator* opened = ucol_open(collationLocale(), &status);
+        if (U_FAILURE(status)) {
+            if (opened != nullptr) {
+                ucol_close(opened);
+            }
+            return;
+        }
+        // Secondary strength tells accents apart but not letter case.
+        ucol_setStrength(opened, UCOL_SECONDARY);
+        collator = opened;
+        dateCharactersOrderAsBytes = charactersOrderAsBytes(collator, DateCharacters, false);
+        plainCharactersOrderAsLoweredBytes =
+            !tailorsPlainCharacters(collator) &&
+            charactersOrderAsBytes(collator, PlainCharacters, true);
+    }
 };
 
-KeyCollator::KeyCollator() : m_impl(std::make_unique<Impl>()) {
-    UErrorCode status = U_ZERO_ERROR;
-    UCollator* collator = ucol_open(collationLocale(), &status);
-    if (U_FAILURE(status)) {
-        if (collator != nullptr) {
-            ucol_close(collator);
-        }
-        return;
-    }
-    // Secondary strength tells accents apart but not letter case.
-    ucol_setStrength(collator, UCOL_SECONDARY);
-    m_impl->collator = collator;
-    m_impl->dateCharactersOrderAsBytes = dateCharactersOrderAsBytes();
-    m_impl->plainCharactersOrderAsLoweredBytes =
-        !tailorsPlainCharacters(collator) && plainCharactersOrderAsLoweredBytes();
-}
-
-// Texts of these characters collate as their bytes compare when each character has a key of
-// its own (none is ignored, as some locales ignore blanks and punctuation) and the keys rise
-// with the bytes: each text's key is then its characters' keys one after another.
-bool KeyCollator::dateCharactersOrderAsBytes() const {
-    std::string previousKey = sortKey(std::string());
-    for (const char* c = DateCharacters; *c != '\0'; ++c) {
-        std::string key = sortKey(std::string(1, *c));
-        if (key <= previousKey || sortKey(std::string(2, *c)) <= key) {
-            return false;
-        }
-        previousKey = std::move(key);
-    }
-    return true;
-}
-
-// As for the date characters, and each capital's key is its small letter's.
-bool KeyCollator::plainCharactersOrderAsLoweredBytes() const {
-    std::string previousKey = sortKey(std::string());
-    for (const char* c = PlainCharacters; *c != '\0'; ++c) {
-        std::string key = sortKey(std::string(1, *c));
-        if (key <= previousKey || sortKey(std::string(2, *c)) <= key ||
-            (*c >= 'a' && sortKey(std::string(1, static_cast<char>(*c - 'a' + 'A'))) != key)) {
-            return false;
-        }
-        previousKey = std::move(key);
-    }
-    return true;
-}
+KeyCollator::KeyCollator() : m_impl(std::make_unique<Impl>()) {}
 
 KeyCollator::~KeyCollator() {
     if (m_impl->collator != nullptr) {
@@ -170,10 +201,10 @@ int KeyCollator::compare(const std::string& a, const std::string& b) const {
     if (a.empty() || b.empty()) {
         return static_cast<int>(!a.empty()) - static_cast<int>(!b.empty());
     }
-    if (m_impl->collator != nullptr) {
+    if (const UCollator* collator = m_impl->loaded().collator) {
         UErrorCode status = U_ZERO_ERROR;
-        const UCollationResult result = ucol_strcollUTF8(m_impl->collator, a.data(), lengthOf(a),
-                                                         b.data(), lengthOf(b), &status);
+        const UCollationResult result =
+            ucol_strcollUTF8(collator, a.data(), lengthOf(a), b.data(), lengthOf(b), &status);
         if (U_SUCCESS(status)) {
             return static_cast<int>(result);
         }
@@ -185,43 +216,19 @@ std::string KeyCollator::sortKey(const std::string& text) const {
     if (text.empty()) {
         return {};
     }
-    std::string key(1, NonEmptyMark);
-    if (m_impl->collator != nullptr) {
-        // Ill-formed UTF-8 reads as U+FFFD, as the collator's own UTF-8 comparison reads it.
-        thread_local std::u16string wide;
-        wide.resize(text.size());
-        int32_t wideLength = 0;
-        UErrorCode status = U_ZERO_ERROR;
-        u_strFromUTF8WithSub(wide.data(), lengthOf(wide), &wideLength, text.data(), lengthOf(text),
-                             0xFFFD, nullptr, &status);
-        if (U_SUCCESS(status)) {
-            thread_local std::string bytes(64, '\0');
-            const auto keyLength = [&] {
-                return ucol_getSortKey(m_impl->collator, wide.data(), wideLength,
-                                       reinterpret_cast<uint8_t*>(bytes.data()), lengthOf(bytes));
-            };
-            int32_t length = keyLength();
-            if (length > lengthOf(bytes)) {
-                bytes.resize(static_cast<std::size_t>(length));
-                length = keyLength();
-            }
-            if (length > 0) {
-                // The key's closing zero byte is left out; a shorter key still sorts first.
-                key.append(bytes.data(), static_cast<std::size_t>(length - 1));
-                return key;
-            }
-        }
+    if (const UCollator* collator = m_impl->loaded().collator) {
+        return collationKey(collator, text);
     }
-    return key + asciiLowered(text);
+    return NonEmptyMark + asciiLowered(text);
 }
 
 bool KeyCollator::ordersAsBytes(const std::string& text) const {
-    return m_impl->dateCharactersOrderAsBytes &&
-           text.find_first_not_of(DateCharacters) == std::string::npos;
+    return text.find_first_not_of(DateCharacters) == std::string::npos &&
+           m_impl->loaded().dateCharactersOrderAsBytes;
 }
 
 bool KeyCollator::ordersAsLoweredBytes(std::string_view text) const {
-    if (!m_impl->plainCharactersOrderAsLoweredBytes) {
+    if (!m_impl->loaded().plainCharactersOrderAsLoweredBytes) {
         return false;
     }
     for (const char c : text) {
@@ -229,6 +236,13 @@ bool KeyCollator::ordersAsLoweredBytes(std::string_view text) const {
             return false;
         }
     }
+    return true;
+}
+
+// Every collation of ICU's locales ranks the ASCII digits by their values, each with a key of its
+// own (a test checks them all). Two date keys of one shape then differ first at a digit, whether
+// a locale ranks the hyphen or ignores it (as Thai does), and that digit decides as its byte does.
+bool KeyCollator::ordersDateKeysAsBytes() const {
     return true;
 }
 

@@ -91,6 +91,10 @@ bool KeyCollator::ordersAsBytes(const std::string& text) const {
            text.find_first_not_of(DateCharacters) == std::string::npos;
 }
 
+bool KeyCollator::ordersDateKeysAsBytes() const {
+    return m_impl->dateCharactersOrderAsBytes;
+}
+
 // The lowered-byte shortcut has not been checked against the Windows collation: every name takes
 // the sort-key path there.
 bool KeyCollator::ordersAsLoweredBytes(std::string_view) const {

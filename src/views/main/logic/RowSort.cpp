@@ -118,9 +118,6 @@ void sortRows(std::vector<int>& rows, int lo, int hi, bool ascending, CompareRow
     }
 }
 
-// Texts of digits and "-" only, as the date keys are, order as their bytes do.
-constexpr const char* DateKeyCharacters = "-0123456789";
-
 // The ranks of the table's categories in the order: equal names share a rank.
 std::vector<std::uint32_t> categoryRanks(const std::vector<std::string>& categories,
                                          const TextOrder& order) {
@@ -148,7 +145,7 @@ bool isDateKey(int column) {
 // The sort by a date key or the category of a table of loaded rows: no copy of the rows, no
 // list of row numbers.
 bool sortedInPlace(ReminderTable& grid, int column, bool ascending, const TextOrder& order) {
-    if (isDateKey(column) && order.ordersAsBytes(DateKeyCharacters)) {
+    if (isDateKey(column) && order.ordersDateKeysAsBytes()) {
         return grid.sortByNumbers(column, {}, ascending);
     }
     if (column == ReminderTable::Category) {
@@ -162,7 +159,7 @@ bool sortedInPlace(ReminderTable& grid, int column, bool ascending, const TextOr
 std::optional<std::vector<std::uint32_t>> numberKeys(const ReminderTable& grid, int column,
                                                      const TextOrder& order) {
     const bool dateKey = isDateKey(column);
-    if (dateKey && !order.ordersAsBytes(DateKeyCharacters)) {
+    if (dateKey && !order.ordersDateKeysAsBytes()) {
         return std::nullopt;
     }
     if (!dateKey && column != ReminderTable::Category) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <numeric>
 #include <stdexcept>
 #include <utility>
 
@@ -362,6 +363,34 @@ std::optional<std::uint32_t> ReminderTable::dateKeyNumber(int column, int row) c
     }
 }
 
+namespace {
+
+// Keys with at most this many values sort by counting; wider ones (the full date) by comparison.
+constexpr std::uint32_t CountedKeyLimit = 1U << 16;
+
+// The new order of rows that stand in record order, by a key below keyLimit, equal keys keeping
+// their record order: each place's source row, counted from 1, as reorderDataRows takes it. A
+// counting pass is linear, where a comparison sort of a long list is not.
+template <typename Rows, typename Key>
+std::vector<int> countedOrder(const Rows& rows, std::uint32_t keyLimit, const Key& key,
+                              bool ascending) {
+    const auto rank = [&](const auto& row) {
+        return ascending ? key(row) : keyLimit - 1 - key(row);
+    };
+    std::vector<std::size_t> next(std::size_t{keyLimit} + 1, 0);
+    for (const auto& row : rows) {
+        ++next[rank(row) + 1];
+    }
+    std::partial_sum(next.begin(), next.end(), next.begin());
+    std::vector<int> order(rows.size());
+    for (std::size_t source = 0; source < rows.size(); ++source) {
+        order[next[rank(rows[source])]++] = static_cast<int>(source) + 1;
+    }
+    return order;
+}
+
+}  // namespace
+
 bool ReminderTable::sortByNumbers(int column, const std::vector<std::uint32_t>& categoryRanks,
                                   bool ascending) {
     if (std::any_of(m_rows.begin(), m_rows.end(),
@@ -381,6 +410,19 @@ bool ReminderTable::sortByNumbers(int column, const std::vector<std::uint32_t>& 
                 return categoryRanks.at(row.category);
         }
     };
+    const std::uint32_t keyLimit =
+        column == MonthDayKey ? 512
+        : column == DayKey    ? 32
+        : column == Category && !categoryRanks.empty()
+            ? *std::max_element(categoryRanks.begin(), categoryRanks.end()) + 1
+            : CountedKeyLimit + 1;
+    const bool inRecordOrder = std::is_sorted(
+        m_rows.begin(), m_rows.end(),
+        [](const CompactRow& a, const CompactRow& b) { return a.record < b.record; });
+    if (inRecordOrder && keyLimit <= CountedKeyLimit) {
+        reorderDataRows(countedOrder(m_rows, keyLimit, key, ascending));
+        return true;
+    }
     std::sort(m_rows.begin(), m_rows.end(), [&](const CompactRow& a, const CompactRow& b) {
         const std::uint32_t keyA = key(a);
         const std::uint32_t keyB = key(b);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 #include <ostream>
 #include <random>
 #include <string>
@@ -310,6 +311,54 @@ TEST(QuickSortRows, ReordersOnlyTheGivenRange) {
         EXPECT_LE(compareIgnoringCase(table.cell(ReminderTable::Name, rows[k - 1]),
                                       table.cell(ReminderTable::Name, rows[k])),
                   0);
+    }
+}
+
+// Loaded rows stand in record order, and a sort by a date key or the category then counts the keys
+// instead of comparing them; the same rows in any other order take the comparison sort. Both must
+// give one order: by key, equal keys by record number, in both directions.
+TEST(SortGrid, CountedAndComparedSortsOfLoadedRowsAgree) {
+    constexpr int rowCount = 3000;
+    std::mt19937 random(7);
+    const char* categories[] = {"work", "Family", "Work", "All", "", "Zoo"};
+    std::vector<ReminderTable::Reminder> reminders;
+    for (int record = 0; record < rowCount; ++record) {
+        std::optional<CalendarDate> date;
+        if (random() % 10 != 0) {
+            date = CalendarDate{1950 + static_cast<int>(random() % 3),
+                                1 + static_cast<int>(random() % 12),
+                                1 + static_cast<int>(random() % 28)};
+        }
+        reminders.push_back({"name", "t", "18", categories[random() % 6], date, record});
+    }
+    const auto tableOf = [](const std::vector<ReminderTable::Reminder>& rows) {
+        ReminderTable table;
+        table.setRowCount(static_cast<int>(rows.size()) + 1);
+        for (std::size_t row = 0; row < rows.size(); ++row) {
+            table.setReminder(static_cast<int>(row) + 1, rows[row]);
+        }
+        return table;
+    };
+    const auto recordsAfter = [](ReminderTable table, int column, bool ascending) {
+        SortGrid(table, column, ascending, CaseBlindOrder());
+        std::vector<std::string> records;
+        for (int row = 1; row < table.rowCount(); ++row) {
+            records.push_back(table.cell(ReminderTable::RecordNumber, row));
+        }
+        return records;
+    };
+    std::vector<ReminderTable::Reminder> shuffled = reminders;
+    std::shuffle(shuffled.begin(), shuffled.end(), random);
+    const ReminderTable inRecordOrder = tableOf(reminders);
+    const ReminderTable outOfOrder = tableOf(shuffled);
+    for (const int column : {ReminderTable::MonthDayKey, ReminderTable::DayKey,
+                             ReminderTable::Category, ReminderTable::FullDateKey}) {
+        for (const bool ascending : {true, false}) {
+            SCOPED_TRACE(testing::Message()
+                         << column << (ascending ? " ascending" : " descending"));
+            EXPECT_EQ(recordsAfter(inRecordOrder, column, ascending),
+                      recordsAfter(outOfOrder, column, ascending));
+        }
     }
 }
 

@@ -13,6 +13,8 @@ import time
 
 import dbus
 
+from child_process import end
+
 NAME = "Born on the seventeenth"
 # A start slower than the seconds left (a sanitizer build on a busy machine) loads after midnight
 # and shows nothing of the day change; such a run is repeated from the second time.
@@ -25,16 +27,6 @@ def record(name, date_info):
     """An 82-byte reminder record: length byte and name in 50 bytes, length byte and date info."""
     data = bytes([len(name)]) + name.encode().ljust(50, b"\0")
     return data + bytes([len(date_info)]) + date_info.encode().ljust(30, b"\0")
-
-
-def end(process):
-    if process.poll() is None:
-        process.terminate()
-        try:
-            process.wait(5)
-        except subprocess.TimeoutExpired:
-            process.kill()
-            process.wait()
 
 
 def faketime_library():

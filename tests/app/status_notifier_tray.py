@@ -13,6 +13,8 @@ import time
 
 import dbus
 
+from child_process import end
+
 WATCHER = "org.kde.StatusNotifierWatcher"
 ITEM = "org.kde.StatusNotifierItem"
 MENU = "com.canonical.dbusmenu"
@@ -28,16 +30,6 @@ def wait_for(condition, what):
         if time.monotonic() > deadline:
             sys.exit("timed out waiting for " + what)
         time.sleep(0.1)
-
-
-def end(process):
-    if process.poll() is None:
-        process.terminate()
-        try:
-            process.wait(5)
-        except subprocess.TimeoutExpired:
-            process.kill()
-            process.wait()
 
 
 def start_watcher(address, environment):

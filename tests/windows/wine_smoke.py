@@ -21,13 +21,13 @@ import signal
 import subprocess
 import sys
 import tempfile
-import time
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent / "e2e"))
-from desktop_e2e import (ALL_CATEGORY, DEFAULT_COLOUR, LOCALE, POLL_SECONDS,  # noqa: E402
+from desktop_e2e import (ALL_CATEGORY, DEFAULT_COLOUR, LOCALE,  # noqa: E402
                          MESSAGE_BOX_TITLE, Processes, StepFailure, date_info, ini_bytes,
                          record_bytes, start_x_server)
+from desktop_e2e import wait_for as wait_within  # noqa: E402
 
 # A wine command or a window; a program's start takes a second or two once the prefix is booted.
 WINE_SECONDS = 60
@@ -36,15 +36,9 @@ BOOT_SECONDS = 300
 RUN_KEY = r"HKCU\Software\Microsoft\Windows\CurrentVersion\Run"
 
 
-def wait_for(what, condition, seconds=WINE_SECONDS):
-    deadline = time.monotonic() + seconds
-    while True:
-        value = condition()
-        if value:
-            return value
-        if time.monotonic() >= deadline:
-            raise StepFailure(f"waited {seconds} s for {what}")
-        time.sleep(POLL_SECONDS)
+def wait_for(what, condition):
+    """condition's first true value, waited for as long as a wine command may take."""
+    return wait_within(what, condition, WINE_SECONDS)
 
 
 class Wine:

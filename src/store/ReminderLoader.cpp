@@ -53,7 +53,10 @@ void loadReminders(ReminderFile& file, const std::string& dataDir, const std::st
     table.setRowCount(2);
     file.open(path);
 
-    table.reserveRows(file.sizeInRecords() + 1);
+    // A record's texts take at most its two fields' bytes, unless a legacy encoding widens them.
+    const long records = file.sizeInRecords();
+    table.reserveRows(records + 1,
+                      static_cast<std::size_t>(records) * (NameCapacity + DateInfoCapacity));
     const int currentYear = currentClock().today().year;
     const ShortDateFormat& format = shortDateFormat();
     int row = 1;

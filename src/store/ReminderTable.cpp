@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "platform/DateText.h"
+#include "platform/LargePages.h"
 
 namespace {
 
@@ -91,19 +92,49 @@ ReminderTable::ReminderTable() : m_rows(MinimumRowCount - 1) {
 }
 
 void ReminderTable::setRowCount(int count) {
-    m_rows.resize(static_cast<std::size_t>(std::max(count, MinimumRowCount) - 1));
+    const auto rows = static_cast<std::size_t>(std::max(count, MinimumRowCount) - 1);
+    if (!m_order.empty()) {
+        if (rows < m_rows.size()) {
+            // The rows dropped are the last ones shown, wherever they are kept.
+            storeRowsInShownOrder();
+        } else {
+            for (std::size_t added = m_rows.size(); added < rows; ++added) {
+                m_order.push_back(static_cast<std::uint32_t>(added));
+            }
+        }
+    }
+    m_rows.resize(rows);
 }
 
-void ReminderTable::reserveRows(long count) {
+void ReminderTable::reserveRows(long count, std::size_t textBytes) {
     m_rows.reserve(static_cast<std::size_t>(std::max(count - 1, 0L)));
+    adviseLargePages(m_rows.data(), m_rows.capacity() * sizeof(CompactRow));
+    m_texts.reserve(textBytes);
 }
 
 ReminderTable::CompactRow& ReminderTable::dataRow(int row) {
-    return m_rows.at(static_cast<std::size_t>(row) - 1);
+    return m_rows.at(storedIndex(static_cast<std::size_t>(row) - 1));
 }
 
 const ReminderTable::CompactRow& ReminderTable::dataRow(int row) const {
-    return m_rows.at(static_cast<std::size_t>(row) - 1);
+    return m_rows.at(storedIndex(static_cast<std::size_t>(row) - 1));
+}
+
+std::size_t ReminderTable::storedIndex(std::size_t place) const {
+    return m_order.empty() ? place : m_order.at(place);
+}
+
+void ReminderTable::storeRowsInShownOrder() {
+    if (m_order.empty()) {
+        return;
+    }
+    std::vector<CompactRow> rows;
+    rows.reserve(m_rows.size());
+    for (const std::uint32_t index : m_order) {
+        rows.push_back(m_rows[index]);
+    }
+    m_rows = std::move(rows);
+    m_order = {};
 }
 
 std::string ReminderTable::cell(int column, int row) const {
@@ -297,31 +328,24 @@ void ReminderTable::setDateKeys(int row, const std::optional<CalendarDate>& date
 }
 
 void ReminderTable::reorderDataRows(const std::vector<int>& order) {
-    // Each cycle of the permutation is walked once: the first row of the cycle is lifted out,
-    // every place then takes the row that belongs there, and the lifted row fills the last gap.
-    std::vector<bool> placed(order.size(), false);
-    for (std::size_t start = 0; start < order.size(); ++start) {
-        if (placed[start]) {
-            continue;
-        }
-        const CompactRow lifted = m_rows.at(start);
-        std::size_t gap = start;
-        while (true) {
-            placed[gap] = true;
-            const std::size_t source = static_cast<std::size_t>(order.at(gap)) - 1;
-            if (source == start || placed[source]) {
-                break;
-            }
-            m_rows.at(gap) = m_rows.at(source);
-            gap = source;
-        }
-        m_rows.at(gap) = lifted;
+    if (order.size() != m_rows.size()) {
+        throw std::invalid_argument("an order has to name every data row");
     }
+    std::vector<std::uint32_t> stored(order.size());
+    for (std::size_t place = 0; place < order.size(); ++place) {
+        const auto row = static_cast<std::size_t>(order[place]);
+        if (row == 0 || row > m_rows.size()) {
+            throw std::out_of_range("no such data row");
+        }
+        stored[place] = static_cast<std::uint32_t>(storedIndex(row - 1));
+    }
+    m_order = std::move(stored);
 }
 
 void ReminderTable::clearCells() {
     m_header = Row{};
     std::fill(m_rows.begin(), m_rows.end(), CompactRow{});
+    m_order = {};
     m_texts.clear();
     m_textRows.clear();
     m_categoryNumbers.clear();
@@ -368,12 +392,12 @@ namespace {
 // Keys with at most this many values sort by counting; wider ones (the full date) by comparison.
 constexpr std::uint32_t CountedKeyLimit = 1U << 16;
 
-// The new order of rows that stand in record order, by a key below keyLimit, equal keys keeping
-// their record order: each place's source row, counted from 1, as reorderDataRows takes it. A
-// counting pass is linear, where a comparison sort of a long list is not.
-template <typename Rows, typename Key>
-std::vector<int> countedOrder(const Rows& rows, std::uint32_t keyLimit, const Key& key,
-                              bool ascending) {
+// The rows' indexes sorted by a key below keyLimit, rows of equal keys in the order shown
+// (storedIndex gives the index of the row shown at a place). A counting pass is linear, where a
+// comparison sort of a long list is not.
+template <typename Rows, typename StoredIndex, typename Key>
+std::vector<std::uint32_t> countedOrder(const Rows& rows, const StoredIndex& storedIndex,
+                                        std::uint32_t keyLimit, const Key& key, bool ascending) {
     const auto rank = [&](const auto& row) {
         return ascending ? key(row) : keyLimit - 1 - key(row);
     };
@@ -382,9 +406,10 @@ std::vector<int> countedOrder(const Rows& rows, std::uint32_t keyLimit, const Ke
         ++next[rank(row) + 1];
     }
     std::partial_sum(next.begin(), next.end(), next.begin());
-    std::vector<int> order(rows.size());
-    for (std::size_t source = 0; source < rows.size(); ++source) {
-        order[next[rank(rows[source])]++] = static_cast<int>(source) + 1;
+    std::vector<std::uint32_t> order(rows.size());
+    for (std::size_t place = 0; place < rows.size(); ++place) {
+        const std::size_t index = storedIndex(place);
+        order[next[rank(rows[index])]++] = static_cast<std::uint32_t>(index);
     }
     return order;
 }
@@ -416,21 +441,28 @@ bool ReminderTable::sortByNumbers(int column, const std::vector<std::uint32_t>& 
         : column == Category && !categoryRanks.empty()
             ? *std::max_element(categoryRanks.begin(), categoryRanks.end()) + 1
             : CountedKeyLimit + 1;
-    const bool inRecordOrder = std::is_sorted(
-        m_rows.begin(), m_rows.end(),
-        [](const CompactRow& a, const CompactRow& b) { return a.record < b.record; });
+    const auto stored = [this](std::size_t place) { return storedIndex(place); };
+    bool inRecordOrder = true;
+    for (std::size_t place = 1; place < m_rows.size() && inRecordOrder; ++place) {
+        inRecordOrder = m_rows[stored(place)].record >= m_rows[stored(place - 1)].record;
+    }
     if (inRecordOrder && keyLimit <= CountedKeyLimit) {
-        reorderDataRows(countedOrder(m_rows, keyLimit, key, ascending));
+        m_order = countedOrder(m_rows, stored, keyLimit, key, ascending);
         return true;
     }
-    std::sort(m_rows.begin(), m_rows.end(), [&](const CompactRow& a, const CompactRow& b) {
-        const std::uint32_t keyA = key(a);
-        const std::uint32_t keyB = key(b);
+    std::vector<std::uint32_t> order(m_rows.size());
+    for (std::size_t place = 0; place < order.size(); ++place) {
+        order[place] = static_cast<std::uint32_t>(stored(place));
+    }
+    std::sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
+        const std::uint32_t keyA = key(m_rows[a]);
+        const std::uint32_t keyB = key(m_rows[b]);
         if (keyA != keyB) {
             return ascending ? keyA < keyB : keyB < keyA;
         }
-        return a.record < b.record;
+        return m_rows[a].record < m_rows[b].record;
     });
+    m_order = std::move(order);
     return true;
 }
 

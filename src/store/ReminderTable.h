@@ -50,8 +50,9 @@ public:
     int rowCount() const { return static_cast<int>(m_rows.size()) + 1; }
     // Grows with empty rows or drops rows at the end; never below 2.
     void setRowCount(int count);
-    // Makes room for count rows at once, so that growing up to count moves no row.
-    void reserveRows(long count);
+    // Makes room at once for count rows and for their texts, of about textBytes in all, so that
+    // growing up to count moves no row.
+    void reserveRows(long count, std::size_t textBytes);
     std::string cell(int column, int row) const;
     void setCell(int column, int row, std::string text);
     Row row(int index) const;
@@ -82,7 +83,8 @@ public:
     bool sortByNumbers(int column, const std::vector<std::uint32_t>& categoryRanks, bool ascending);
 
 private:
-    // 16 bytes: a million rows take 16 MB before their texts.
+    // 16 bytes: a million rows take 16 MB before their texts (and 4 MB for their order, once
+    // sorted).
     struct CompactRow {
         std::uint32_t text = 0;    // arena offset of the name, then the date text and the colour;
                                    // for a row kept as texts, its index into m_textRows
@@ -105,6 +107,10 @@ private:
 
     CompactRow& dataRow(int row);
     const CompactRow& dataRow(int row) const;
+    // Where the data row shown at place (counted from 0) is kept in m_rows.
+    std::size_t storedIndex(std::size_t place) const;
+    // Moves the rows into the order they are shown in, which then needs no m_order.
+    void storeRowsInShownOrder();
     std::string compactCell(int column, const CompactRow& row) const;
     // Whether the compact form takes this text for this column; writes it there when it does.
     bool setCompactCell(CompactRow& row, int column, const std::string& text);
@@ -117,7 +123,11 @@ private:
     Row& textRow(CompactRow& row);
 
     Row m_header;
-    std::vector<CompactRow> m_rows;  // data rows 1 and up
+    std::vector<CompactRow> m_rows;  // the data rows, in the order they were added
+    // Data row k + 1 is m_rows[m_order[k]]; empty while the rows are kept in the order they are
+    // shown in. A sort writes this order, so that no row moves: moving a million rows to the
+    // places of a sorted order takes a memory access that waits on the one before for each row.
+    std::vector<std::uint32_t> m_order;
     TextArena m_texts;
     std::vector<std::string> m_categories;
     std::unordered_map<std::string, std::uint32_t, TextHash, std::equal_to<>> m_categoryNumbers;

@@ -1,5 +1,6 @@
 #include "store/ReminderTable.h"
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,47 @@ TEST(ReminderTable, ReorderDataRowsMovesEachRowToItsNewPlace) {
 }
 
 using Row = ReminderTable::Row;
+
+std::vector<std::string> shownNames(const ReminderTable& table) {
+    std::vector<std::string> names;
+    for (int row = 1; row < table.rowCount(); ++row) {
+        names.push_back(table.cell(ReminderTable::Name, row));
+    }
+    return names;
+}
+
+// Sorts keep the rows where they are and show them in a new order: that order has to hold
+// through the next sort, a reorder, a copy and rows added or dropped at the end.
+TEST(ReminderTable, ASortedOrderHoldsThroughLaterSortsAndChangesOfRowCount) {
+    ReminderTable table;
+    table.setRowCount(6);
+    const std::vector<CalendarDate> dates = {
+        {2000, 3, 5}, {1990, 1, 10}, {1980, 3, 5}, {2001, 12, 1}, {1970, 1, 1}};
+    std::vector<std::string> names;
+    for (int record = 0; record < 5; ++record) {
+        names.push_back("r" + std::to_string(record));
+        table.setReminder(record + 1, {names.back(), "", "", "", dates[record], record});
+    }
+    ASSERT_TRUE(table.sortByNumbers(ReminderTable::MonthDayKey, {}, true));
+    EXPECT_EQ(shownNames(table), (std::vector<std::string>{"r4", "r1", "r0", "r2", "r3"}));
+    ASSERT_TRUE(table.sortByNumbers(ReminderTable::FullDateKey, {}, false));
+    EXPECT_EQ(shownNames(table), (std::vector<std::string>{"r3", "r0", "r1", "r2", "r4"}));
+    table.reorderDataRows({5, 4, 3, 2, 1});
+    const std::vector<std::string> reordered = {"r4", "r2", "r1", "r0", "r3"};
+    EXPECT_EQ(shownNames(table), reordered);
+    EXPECT_EQ(table.row(2), (Row{"r2", "", "03-05", "1980-03-05", "05", "", "", "2"}));
+    EXPECT_THROW(table.reorderDataRows({1, 2, 3, 4}), std::invalid_argument);
+    EXPECT_THROW(table.reorderDataRows({1, 2, 3, 4, 6}), std::out_of_range);
+
+    const ReminderTable copy = table;
+    table.setRowCount(7);
+    table.setCell(ReminderTable::Name, 6, "added");
+    EXPECT_EQ(shownNames(table), (std::vector<std::string>{"r4", "r2", "r1", "r0", "r3", "added"}));
+    table.setRowCount(4);
+    table.setRowCount(5);
+    EXPECT_EQ(shownNames(table), (std::vector<std::string>{"r4", "r2", "r1", ""}));
+    EXPECT_EQ(shownNames(copy), reordered);
+}
 
 TEST(ReminderTable, ALoadedReminderReadsAsItsEightTexts) {
     ReminderTable table;

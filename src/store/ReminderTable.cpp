@@ -358,11 +358,25 @@ bool ReminderTable::isEmpty() const {
 }
 
 std::string_view ReminderTable::name(int row) const {
-    const CompactRow& data = dataRow(row);
-    if (data.asTexts) {
-        return m_textRows[data.text][Name];
+    return nameOf(dataRow(row));
+}
+
+std::string_view ReminderTable::nameOf(const CompactRow& row) const {
+    if (row.asTexts) {
+        return m_textRows[row.text][Name];
     }
-    return m_texts.text(data.text, data.nameLength);
+    return m_texts.text(row.text, row.nameLength);
+}
+
+std::vector<int> ReminderTable::shownRows() const {
+    std::vector<int> rows(m_rows.size());
+    if (m_order.empty()) {
+        std::iota(rows.begin(), rows.end(), 1);
+    }
+    for (std::size_t place = 0; place < m_order.size(); ++place) {
+        rows[m_order[place]] = static_cast<int>(place) + 1;
+    }
+    return rows;
 }
 
 std::optional<std::uint32_t> ReminderTable::dateKeyNumber(int column, int row) const {

@@ -71,6 +71,11 @@ public:
 
     // For a fast sort. The name of a data row, valid until the table changes.
     std::string_view name(int row) const;
+    // Calls visit(row, name) for every data row, in the order the rows are kept rather than the
+    // order they are shown in: the names then lie one after another in memory, and reading a
+    // long sorted list's names this way is several times faster than row by row.
+    template <typename Visit>
+    void visitNames(const Visit& visit) const;
     // A number for a date key cell (columns 2 to 4) that orders as the cell's texts compare
     // byte by byte, 0 for an empty cell; nothing when the cell is not a key of digits.
     std::optional<std::uint32_t> dateKeyNumber(int column, int row) const;
@@ -107,6 +112,9 @@ private:
 
     CompactRow& dataRow(int row);
     const CompactRow& dataRow(int row) const;
+    std::string_view nameOf(const CompactRow& row) const;
+    // The data row number each row in m_rows is shown at.
+    std::vector<int> shownRows() const;
     // Where the data row shown at place (counted from 0) is kept in m_rows.
     std::size_t storedIndex(std::size_t place) const;
     // Moves the rows into the order they are shown in, which then needs no m_order.
@@ -133,6 +141,14 @@ private:
     std::unordered_map<std::string, std::uint32_t, TextHash, std::equal_to<>> m_categoryNumbers;
     std::vector<Row> m_textRows;
 };
+
+template <typename Visit>
+void ReminderTable::visitNames(const Visit& visit) const {
+    const std::vector<int> rows = shownRows();
+    for (std::size_t index = 0; index < m_rows.size(); ++index) {
+        visit(rows[index], nameOf(m_rows[index]));
+    }
+}
 
 // Text with leading and trailing blanks and control characters removed.
 std::string trimmed(const std::string& text);

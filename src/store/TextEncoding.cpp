@@ -1,6 +1,8 @@
 #include "store/TextEncoding.h"
 
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 #include "platform/Utf8.h"
 
@@ -44,8 +46,16 @@ std::string cutStoredText(const std::string& text, std::size_t maxBytes) {
 }
 
 bool isValidUtf8(std::string_view bytes) {
-    // Most stored text is plain ASCII: a quick pass over it leaves only the rest to decode.
+    // Most stored text is plain ASCII: a quick pass over it, eight bytes at a time, leaves only
+    // the rest to decode.
+    constexpr std::uint64_t HighBits = 0x8080808080808080;
     std::size_t i = 0;
+    for (std::uint64_t word = 0; i + sizeof word <= bytes.size(); i += sizeof word) {
+        std::memcpy(&word, bytes.data() + i, sizeof word);
+        if ((word & HighBits) != 0) {
+            break;
+        }
+    }
     while (i < bytes.size() && static_cast<unsigned char>(bytes[i]) < 0x80) {
         ++i;
     }

@@ -2,6 +2,8 @@
 
 #include <iconv.h>
 
+#include <string>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -58,6 +60,19 @@ TEST(IsValidUtf8, AcceptsWellFormedAndRejectsMalformedText) {
     };
     for (const char* text : invalid) {
         EXPECT_FALSE(isValidUtf8(text)) << testing::PrintToString(std::string(text));
+    }
+}
+
+// Long ASCII runs are passed over several bytes at a time: a character or a stray byte is found
+// wherever it lies in them, at a word's edges as well as inside one.
+TEST(IsValidUtf8, FindsEveryNonAsciiByteInLongAsciiText) {
+    for (std::size_t place = 0; place <= 24; ++place) {
+        const auto around = [place](const char* inside) {
+            return std::string(place, 'a') + inside + std::string(24 - place, 'a');
+        };
+        EXPECT_TRUE(isValidUtf8(around("\xC3\xA9"))) << place;
+        EXPECT_FALSE(isValidUtf8(around("\xE9"))) << place;
+        EXPECT_FALSE(isValidUtf8(around("\xC3"))) << place;
     }
 }
 

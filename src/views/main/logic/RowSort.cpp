@@ -225,22 +225,31 @@ int compareLowered(std::string_view a, std::string_view b) {
 // sorted beside the row numbers, the rest of two names compared only where those are equal.
 std::optional<std::vector<int>> rowsByLoweredNames(const ReminderTable& grid, bool ascending,
                                                    const TextOrder& order) {
+    // The name itself is kept beside its prefix, so that names of one prefix compare without
+    // looking their rows up again.
     struct PrefixedRow {
         std::uint64_t prefix;
+        const char* name;
+        std::uint32_t nameLength;
         int row;
+
+        std::string_view rest() const { return std::string_view(name, nameLength).substr(8); }
     };
-    std::vector<PrefixedRow> prefixed(static_cast<std::size_t>(grid.rowCount() - 1));
-    for (int row = 1; row < grid.rowCount(); ++row) {
-        const std::string_view name = grid.name(row);
-        if (!order.ordersAsLoweredBytes(name)) {
-            return std::nullopt;
-        }
-        prefixed[static_cast<std::size_t>(row - 1)] = {loweredPrefix(name), row};
+    std::vector<PrefixedRow> prefixed;
+    prefixed.reserve(static_cast<std::size_t>(grid.rowCount() - 1));
+    bool lowered = true;
+    grid.visitNames([&](int row, std::string_view name) {
+        lowered = lowered && order.ordersAsLoweredBytes(name);
+        prefixed.push_back(
+            {loweredPrefix(name), name.data(), static_cast<std::uint32_t>(name.size()), row});
+    });
+    if (!lowered) {
+        return std::nullopt;
     }
     std::sort(prefixed.begin(), prefixed.end(), [&](const PrefixedRow& a, const PrefixedRow& b) {
         int side = a.prefix == b.prefix ? 0 : (a.prefix < b.prefix ? -1 : 1);
         if (side == 0 && (a.prefix & 0xFF) != 0) {
-            side = compareLowered(grid.name(a.row).substr(8), grid.name(b.row).substr(8));
+            side = compareLowered(a.rest(), b.rest());
         }
         if (side != 0) {
             return ascending ? side < 0 : side > 0;

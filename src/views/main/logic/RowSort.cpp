@@ -1,6 +1,7 @@
 #include "views/main/logic/RowSort.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <numeric>
@@ -221,41 +222,72 @@ int compareLowered(std::string_view a, std::string_view b) {
     return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
 }
 
-// The name sort of names that all order as their lowered bytes: numbers of their first bytes
-// sorted beside the row numbers, the rest of two names compared only where those are equal.
+struct PrefixedRow {
+    std::uint64_t prefix;
+    int row;
+};
+
+// Sorts by the prefixes, one byte at a time from the last, each pass stable: linear, where a
+// comparison sort of a long list is not. Descending sorts the prefixes turned round.
+void sortByPrefixes(std::vector<PrefixedRow>& rows, bool ascending) {
+    constexpr int Bytes = 8;
+    const auto byteOf = [ascending](const PrefixedRow& row, int byte) {
+        const std::uint64_t key = ascending ? row.prefix : ~row.prefix;
+        return static_cast<std::size_t>(key >> (8 * byte) & 0xFF);
+    };
+    std::vector<std::array<std::size_t, 257>> next(Bytes);
+    for (const PrefixedRow& row : rows) {
+        for (int byte = 0; byte < Bytes; ++byte) {
+            ++next[byte][byteOf(row, byte) + 1];
+        }
+    }
+    std::vector<PrefixedRow> sorted(rows.size());
+    for (int byte = 0; byte < Bytes; ++byte) {
+        auto& places = next[byte];
+        // A byte that every prefix shares changes nothing.
+        if (std::find(places.begin(), places.end(), rows.size()) != places.end()) {
+            continue;
+        }
+        std::partial_sum(places.begin(), places.end(), places.begin());
+        for (const PrefixedRow& row : rows) {
+            sorted[places[byteOf(row, byte)]++] = row;
+        }
+        rows.swap(sorted);
+    }
+}
+
+// The name sort of names that all order as their lowered bytes: the numbers of their first bytes
+// sorted, then the rest of the names compared only where those are equal.
 std::optional<std::vector<int>> rowsByLoweredNames(const ReminderTable& grid, bool ascending,
                                                    const TextOrder& order) {
-    // The name itself is kept beside its prefix, so that names of one prefix compare without
-    // looking their rows up again.
-    struct PrefixedRow {
-        std::uint64_t prefix;
-        const char* name;
-        std::uint32_t nameLength;
-        int row;
-
-        std::string_view rest() const { return std::string_view(name, nameLength).substr(8); }
-    };
     std::vector<PrefixedRow> prefixed;
     prefixed.reserve(static_cast<std::size_t>(grid.rowCount() - 1));
     bool lowered = true;
     grid.visitNames([&](int row, std::string_view name) {
         lowered = lowered && order.ordersAsLoweredBytes(name);
-        prefixed.push_back(
-            {loweredPrefix(name), name.data(), static_cast<std::uint32_t>(name.size()), row});
+        prefixed.push_back({loweredPrefix(name), row});
     });
     if (!lowered) {
         return std::nullopt;
     }
-    std::sort(prefixed.begin(), prefixed.end(), [&](const PrefixedRow& a, const PrefixedRow& b) {
-        int side = a.prefix == b.prefix ? 0 : (a.prefix < b.prefix ? -1 : 1);
-        if (side == 0 && (a.prefix & 0xFF) != 0) {
-            side = compareLowered(a.rest(), b.rest());
-        }
+    sortByPrefixes(prefixed, ascending);
+    // Names of one prefix: by the rest of the name, then by the row they were shown at.
+    const auto inOrder = [&](const PrefixedRow& a, const PrefixedRow& b) {
+        const int side = (a.prefix & 0xFF) != 0 ? compareLowered(grid.name(a.row).substr(8),
+                                                                 grid.name(b.row).substr(8))
+                                                : 0;
         if (side != 0) {
             return ascending ? side < 0 : side > 0;
         }
         return a.row < b.row;
-    });
+    };
+    for (auto run = prefixed.begin(); run != prefixed.end();) {
+        const auto runEnd = std::find_if(run, prefixed.end(), [&](const PrefixedRow& entry) {
+            return entry.prefix != run->prefix;
+        });
+        std::sort(run, runEnd, inOrder);
+        run = runEnd;
+    }
     std::vector<int> rows(prefixed.size());
     std::transform(prefixed.begin(), prefixed.end(), rows.begin(),
                    [](const PrefixedRow& entry) { return entry.row; });

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "app/Windows.h"
+#include "platform/FreedMemory.h"
 #include "platform/ShortDateFormat.h"
 #include "platform/desktop/LocaleDateFormat.h"
 #include "views/main/TForm1.h"
@@ -42,6 +43,7 @@ void chooseFilter(const char* category) {
 
 int main(int argc, char** argv) {
     const int runs = argc > 1 ? std::stoi(argv[1]) : 5;
+    keepFreedMemoryForReuse();
     QApplication application(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     shortDateFormat() = localeShortDateFormat();

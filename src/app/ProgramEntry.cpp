@@ -12,6 +12,7 @@
 #include "platform/DataFolder.h"
 #include "platform/DisplayPresence.h"
 #include "platform/Errors.h"
+#include "platform/FreedMemory.h"
 #include "platform/ProgramArguments.h"
 #include "platform/ShortDateFormat.h"
 #include "platform/SingleInstanceLock.h"
@@ -70,6 +71,7 @@ int runProgram(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", uiText("TerminalCommands", NoDisplayNotice).c_str());
         return TerminalFailure;
     }
+    keepFreedMemoryForReuse();
     SingleInstanceLock lock;
     const SingleInstanceLock::Result locked = lock.acquire(ApplicationTitle);
     if (locked == SingleInstanceLock::Result::HeldElsewhere) {

@@ -19,6 +19,8 @@ constexpr std::size_t ColourCapacity = 2;
 constexpr long LargestCompactRecordNumber = 1000000000;
 // The most categories whose rows are held compact.
 constexpr std::uint32_t CompactCategories = std::uint32_t{1} << 22;
+// Up to this many categories, a category is looked for among them one by one.
+constexpr std::size_t FewCategories = 8;
 
 bool isBlankOrControl(char c) {
     return static_cast<unsigned char>(c) <= ' ';
@@ -243,6 +245,13 @@ std::string_view ReminderTable::colourOf(const CompactRow& row) const {
 }
 
 std::uint32_t ReminderTable::categoryNumber(std::string_view category) {
+    // A list has a few categories as a rule: comparing with each costs less than a hash.
+    if (m_categories.size() <= FewCategories) {
+        const auto known = std::find(m_categories.begin(), m_categories.end(), category);
+        if (known != m_categories.end()) {
+            return static_cast<std::uint32_t>(known - m_categories.begin());
+        }
+    }
     const auto known = m_categoryNumbers.find(category);
     if (known != m_categoryNumbers.end()) {
         return known->second;

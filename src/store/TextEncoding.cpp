@@ -45,20 +45,38 @@ std::string cutStoredText(const std::string& text, std::size_t maxBytes) {
     return isValidUtf8(text) ? cutToBytes(text, maxBytes) : text.substr(0, maxBytes);
 }
 
-bool isValidUtf8(std::string_view bytes) {
-    // Most stored text is plain ASCII: a quick pass over it, eight bytes at a time, leaves only
-    // the rest to decode.
+namespace {
+
+// Whether no byte has its high bit set, eight bytes at a time: the last eight are read again
+// where the length is not a multiple of eight, and a short text is read as one word.
+bool isAllAscii(std::string_view bytes) {
     constexpr std::uint64_t HighBits = 0x8080808080808080;
-    std::size_t i = 0;
-    for (std::uint64_t word = 0; i + sizeof word <= bytes.size(); i += sizeof word) {
-        std::memcpy(&word, bytes.data() + i, sizeof word);
+    constexpr std::size_t WordSize = sizeof(std::uint64_t);
+    std::uint64_t word = 0;
+    if (bytes.size() < WordSize) {
+        if (!bytes.empty()) {
+            std::memcpy(&word, bytes.data(), bytes.size());
+        }
+        return (word & HighBits) == 0;
+    }
+    for (std::size_t i = 0; i + WordSize <= bytes.size(); i += WordSize) {
+        std::memcpy(&word, bytes.data() + i, WordSize);
         if ((word & HighBits) != 0) {
-            break;
+            return false;
         }
     }
-    while (i < bytes.size() && static_cast<unsigned char>(bytes[i]) < 0x80) {
-        ++i;
+    std::memcpy(&word, bytes.data() + bytes.size() - WordSize, WordSize);
+    return (word & HighBits) == 0;
+}
+
+}  // namespace
+
+bool isValidUtf8(std::string_view bytes) {
+    // Most stored text is plain ASCII, passed over quickly; the rest is decoded.
+    if (isAllAscii(bytes)) {
+        return true;
     }
+    std::size_t i = 0;
     while (i < bytes.size()) {
         if (!nextUtf8Character(bytes, i)) {
             return false;

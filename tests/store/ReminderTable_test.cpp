@@ -158,6 +158,24 @@ TEST(ReminderTable, KeepsCellsThatNoLoadWritesAsGiven) {
     EXPECT_EQ(loaded.cell(ReminderTable::Name, 2), "Bob");
 }
 
+// Few categories are looked up one by one, many through a table: both give each category one
+// index, the same for every row of it.
+TEST(ReminderTable, GivesEachCategoryOneIndexHoweverManyThereAre) {
+    ReminderTable table;
+    table.setRowCount(41);
+    for (int row = 1; row <= 40; ++row) {
+        const std::string category = "c" + std::to_string(row % 20);
+        table.setReminder(row, {"n", "", "", category, std::nullopt, -1});
+    }
+    ASSERT_EQ(table.categories().size(), 21u);  // the empty category is always there
+    for (int row = 1; row <= 20; ++row) {
+        const auto index = table.categoryIndex(row);
+        ASSERT_TRUE(index.has_value());
+        EXPECT_EQ(table.categoryIndex(row + 20), index);
+        EXPECT_EQ(table.categories()[*index], "c" + std::to_string(row % 20));
+    }
+}
+
 TEST(Trimmed, RemovesBlanksAndControlCharactersAtBothEnds) {
     EXPECT_EQ(trimmed(""), "");
     EXPECT_EQ(trimmed(" \x01\t"), "");

@@ -164,7 +164,7 @@ TEST(ReminderTable, GivesEachCategoryOneIndexHoweverManyThereAre) {
     ReminderTable table;
     table.setRowCount(41);
     for (int row = 1; row <= 40; ++row) {
-        const std::string category = "c" + std::to_string(row % 20);
+        const std::string category = std::to_string(row % 20) + "c";
         table.setReminder(row, {"n", "", "", category, std::nullopt, -1});
     }
     ASSERT_EQ(table.categories().size(), 21u);  // the empty category is always there
@@ -172,7 +172,7 @@ TEST(ReminderTable, GivesEachCategoryOneIndexHoweverManyThereAre) {
         const auto index = table.categoryIndex(row);
         ASSERT_TRUE(index.has_value());
         EXPECT_EQ(table.categoryIndex(row + 20), index);
-        EXPECT_EQ(table.categories()[*index], "c" + std::to_string(row % 20));
+        EXPECT_EQ(table.categories()[*index], std::to_string(row % 20) + "c");
     }
 }
 

@@ -57,22 +57,22 @@ class DateScanner {
 public:
     DateScanner(std::string_view text, char separator) : m_text(text), m_separator(separator) {}
 
-    // The numbers of the text, or nothing when it is not numbers between separators.
-    std::optional<ScannedNumbers> numbers() {
-        ScannedNumbers found;
+    // Reads the numbers of the text into found; false when it is not numbers between
+    // separators. (Filled in place: a copy of the numbers read back at once costs a stall.)
+    bool readNumbers(ScannedNumbers& found) {
         while (true) {
             skipBlanks();
             const ScannedNumber number = scanNumber();
             if (number.digits == 0) {
-                return std::nullopt;
+                return false;
             }
             found.values[found.count++] = number;
             skipBlanks();
             if (atEnd()) {
-                return found;
+                return true;
             }
             if (m_text[m_pos] != m_separator || found.count == MaxNumbers) {
-                return std::nullopt;
+                return false;
             }
             ++m_pos;
         }
@@ -199,9 +199,10 @@ bool isFieldLetter(char c) {
 
 std::optional<CalendarDate> readDate(std::string_view text, const ShortDateFormat& format,
                                      int currentYear) {
-    const auto numbers = DateScanner(text, format.separator).numbers();
-    const auto date = numbers ? dateFromNumbers(*numbers, fieldOrderOf(format.format), currentYear)
-                              : std::nullopt;
+    ScannedNumbers numbers;
+    const auto date = DateScanner(text, format.separator).readNumbers(numbers)
+                          ? dateFromNumbers(numbers, fieldOrderOf(format.format), currentYear)
+                          : std::nullopt;
     if (!date || !isValidDate(date->year, date->month, date->day)) {
         return std::nullopt;
     }

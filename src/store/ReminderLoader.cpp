@@ -59,10 +59,11 @@ void loadReminders(ReminderFile& file, const std::string& dataDir, const std::st
                       static_cast<std::size_t>(records) * (NameCapacity + DateInfoCapacity));
     const int currentYear = currentClock().today().year;
     const ShortDateFormat& format = shortDateFormat();
+    const bool everyCategory = filter == AllCategories;
     int row = 1;
     forEachRecord(file, [&](long n, const RecordFields& fields) {
         const DateInfoViews parts = splitDateInfoViews(fields.dateInfo);
-        if (filter != parts.category && filter != AllCategories) {
+        if (!everyCategory && filter != parts.category) {
             return;
         }
         if (row > 1) {

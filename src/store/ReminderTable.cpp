@@ -378,10 +378,7 @@ std::string_view ReminderTable::nameOf(const CompactRow& row) const {
 }
 
 std::vector<int> ReminderTable::shownRows() const {
-    std::vector<int> rows(m_rows.size());
-    if (m_order.empty()) {
-        std::iota(rows.begin(), rows.end(), 1);
-    }
+    std::vector<int> rows(m_order.size());
     for (std::size_t place = 0; place < m_order.size(); ++place) {
         rows[m_order[place]] = static_cast<int>(place) + 1;
     }

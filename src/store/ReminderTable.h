@@ -113,7 +113,7 @@ private:
     CompactRow& dataRow(int row);
     const CompactRow& dataRow(int row) const;
     std::string_view nameOf(const CompactRow& row) const;
-    // The data row number each row in m_rows is shown at.
+    // The data row number each row in m_rows is shown at; none while they are shown as kept.
     std::vector<int> shownRows() const;
     // Where the data row shown at place (counted from 0) is kept in m_rows.
     std::size_t storedIndex(std::size_t place) const;
@@ -146,7 +146,7 @@ template <typename Visit>
 void ReminderTable::visitNames(const Visit& visit) const {
     const std::vector<int> rows = shownRows();
     for (std::size_t index = 0; index < m_rows.size(); ++index) {
-        visit(rows[index], nameOf(m_rows[index]));
+        visit(rows.empty() ? static_cast<int>(index) + 1 : rows[index], nameOf(m_rows[index]));
     }
 }
 

@@ -112,13 +112,9 @@ int expandedYear(const ScannedNumber& year, int currentYear) {
     return candidate < windowStart ? candidate + 100 : candidate;
 }
 
-// A missing year is the current one; two numbers are day and month in the format's order,
-// month first when the year would lead.
-std::optional<CalendarDate> dateFromNumbers(const ScannedNumbers& numbers, FieldOrder order,
-                                            int currentYear) {
-    if (numbers.size() < 2) {
-        return std::nullopt;
-    }
+// Two or three numbers as a date. A missing year is the current one; two numbers are day and
+// month in the format's order, month first when the year would lead.
+CalendarDate dateFromNumbers(const ScannedNumbers& numbers, FieldOrder order, int currentYear) {
     const bool hasYear = numbers.size() == 3;
     CalendarDate date;
     switch (order) {
@@ -200,10 +196,11 @@ bool isFieldLetter(char c) {
 std::optional<CalendarDate> readDate(std::string_view text, const ShortDateFormat& format,
                                      int currentYear) {
     ScannedNumbers numbers;
-    const auto date = DateScanner(text, format.separator).readNumbers(numbers)
-                          ? dateFromNumbers(numbers, fieldOrderOf(format.format), currentYear)
-                          : std::nullopt;
-    if (!date || !isValidDate(date->year, date->month, date->day)) {
+    if (!DateScanner(text, format.separator).readNumbers(numbers) || numbers.size() < 2) {
+        return std::nullopt;
+    }
+    const CalendarDate date = dateFromNumbers(numbers, fieldOrderOf(format.format), currentYear);
+    if (!isValidDate(date.year, date.month, date.day)) {
         return std::nullopt;
     }
     return date;

@@ -66,14 +66,17 @@ void loadReminders(ReminderFile& file, const std::string& dataDir, const std::st
         if (!everyCategory && filter != parts.category) {
             return;
         }
-        if (row > 1) {
-            table.setRowCount(row + 1);
-        }
         // A date that does not parse leaves the row with its texts only: no keys, no record
         // number.
         const std::optional<CalendarDate> date = readDate(parts.dateText, format, currentYear);
-        table.setReminder(row, {fields.name, parts.dateText, parts.colourIndex, parts.category,
-                                date, date ? n : -1});
+        const ReminderTable::Reminder reminder{fields.name,    parts.dateText, parts.colourIndex,
+                                               parts.category, date,           date ? n : -1};
+        // The table's one empty data row takes the first reminder.
+        if (row == 1) {
+            table.setReminder(row, reminder);
+        } else {
+            table.addReminder(reminder);
+        }
         if (!date) {
             throw ConversionError(invalidDateMessage(std::string(parts.dateText)));
         }

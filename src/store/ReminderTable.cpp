@@ -301,7 +301,18 @@ void ReminderTable::setRow(int index, const Row& cells) {
 }
 
 void ReminderTable::setReminder(int row, const Reminder& reminder) {
-    CompactRow& data = dataRow(row);
+    fillReminder(dataRow(row), reminder);
+}
+
+void ReminderTable::addReminder(const Reminder& reminder) {
+    m_rows.emplace_back();
+    if (!m_order.empty()) {
+        m_order.push_back(static_cast<std::uint32_t>(m_rows.size() - 1));
+    }
+    fillReminder(m_rows.back(), reminder);
+}
+
+void ReminderTable::fillReminder(CompactRow& data, const Reminder& reminder) {
     data = CompactRow{};
     const std::uint32_t category = categoryNumber(reminder.category);
     if (reminder.name.size() > LongestCompactText ||
@@ -316,17 +327,20 @@ void ReminderTable::setReminder(int row, const Reminder& reminder) {
         setTexts(data, reminder.name, reminder.dateText, reminder.colourIndex);
         data.category = category;
     }
-    setDateKeys(row, reminder.date);
+    setDateKeys(data, reminder.date);
     if (!data.asTexts && reminder.recordNumber < LargestCompactRecordNumber) {
         data.record = static_cast<std::int32_t>(std::max(reminder.recordNumber, -1L));
     } else {
-        setCell(RecordNumber, row,
-                reminder.recordNumber < 0 ? std::string() : std::to_string(reminder.recordNumber));
+        textRow(data)[RecordNumber] =
+            reminder.recordNumber < 0 ? std::string() : std::to_string(reminder.recordNumber);
     }
 }
 
 void ReminderTable::setDateKeys(int row, const std::optional<CalendarDate>& date) {
-    CompactRow& data = dataRow(row);
+    setDateKeys(dataRow(row), date);
+}
+
+void ReminderTable::setDateKeys(CompactRow& data, const std::optional<CalendarDate>& date) {
     if (!data.asTexts) {
         data.date = date ? packedDate(*date) : 0;
         return;

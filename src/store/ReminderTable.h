@@ -59,6 +59,8 @@ public:
     void setRow(int index, const Row& cells);
     // Fills a data row with a reminder.
     void setReminder(int row, const Reminder& reminder);
+    // Adds a data row after the last one and fills it with a reminder.
+    void addReminder(const Reminder& reminder);
     // The date keys of a data row (columns 3, 2, 4) written from a date, or emptied.
     void setDateKeys(int row, const std::optional<CalendarDate>& date);
     // Puts the data rows in a new order: data row k + 1 takes the row numbered order[k]. order
@@ -113,6 +115,8 @@ private:
     CompactRow& dataRow(int row);
     const CompactRow& dataRow(int row) const;
     std::string_view nameOf(const CompactRow& row) const;
+    void fillReminder(CompactRow& data, const Reminder& reminder);
+    void setDateKeys(CompactRow& data, const std::optional<CalendarDate>& date);
     // The data row number each row in m_rows is shown at; none while they are shown as kept.
     std::vector<int> shownRows() const;
     // Where the data row shown at place (counted from 0) is kept in m_rows.

@@ -98,6 +98,11 @@ TEST(ReminderTable, ASortedOrderHoldsThroughLaterSortsAndChangesOfRowCount) {
     table.setRowCount(5);
     EXPECT_EQ(shownNames(table), (std::vector<std::string>{"r4", "r2", "r1", ""}));
     EXPECT_EQ(shownNames(copy), reordered);
+
+    ReminderTable added = copy;
+    added.addReminder({"added", "", "", "", CalendarDate{1999, 1, 1}, 9});
+    EXPECT_EQ(shownNames(added), (std::vector<std::string>{"r4", "r2", "r1", "r0", "r3", "added"}));
+    EXPECT_EQ(added.row(6), (Row{"added", "", "01-01", "1999-01-01", "01", "", "", "9"}));
 }
 
 TEST(ReminderTable, ALoadedReminderReadsAsItsEightTexts) {

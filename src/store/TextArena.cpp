@@ -35,22 +35,17 @@ TextArena& TextArena::operator=(const TextArena& other) {
 }
 
 TextArena::TextArena(TextArena&& other) noexcept
-    : m_allocations(std::move(other.m_allocations)),
-      m_blocks(std::move(other.m_blocks)),
+    : m_allocations(std::exchange(other.m_allocations, {})),
+      m_blocks(std::exchange(other.m_blocks, {})),
       m_block(std::exchange(other.m_block, 0)),
-      m_used(std::exchange(other.m_used, 0)) {
-    other.m_allocations.clear();
-    other.m_blocks.clear();
-}
+      m_used(std::exchange(other.m_used, 0)) {}
 
 TextArena& TextArena::operator=(TextArena&& other) noexcept {
     if (this != &other) {
-        m_allocations = std::move(other.m_allocations);
-        m_blocks = std::move(other.m_blocks);
+        m_allocations = std::exchange(other.m_allocations, {});
+        m_blocks = std::exchange(other.m_blocks, {});
         m_block = std::exchange(other.m_block, 0);
         m_used = std::exchange(other.m_used, 0);
-        other.m_allocations.clear();
-        other.m_blocks.clear();
     }
     return *this;
 }

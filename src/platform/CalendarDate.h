@@ -14,10 +14,27 @@ struct CalendarDate {
     friend auto operator<=>(const CalendarDate&, const CalendarDate&) = default;
 };
 
-bool isLeapYear(int year);
-int daysInMonth(int year, int month);
+// Inline: a load checks the date of every reminder.
+constexpr bool isLeapYear(int year) {
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
+
+inline constexpr int DaysInMonthOfCommonYear[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+
+constexpr int daysInMonth(int year, int month) {
+    if (month == 2 && isLeapYear(year)) {
+        return 29;
+    }
+    return DaysInMonthOfCommonYear[month - 1];
+}
+
 // Whether year, month and day name a real day (31/02 does not).
-bool isValidDate(int year, int month, int day);
+constexpr bool isValidDate(int year, int month, int day) {
+    if (year < 1 || year > 9999 || month < 1 || month > 12) {
+        return false;
+    }
+    return day >= 1 && day <= daysInMonth(year, month);
+}
 
 // The number of days from 1 January of year 1 to date.
 long dayNumber(const CalendarDate& date);

@@ -1,7 +1,6 @@
 #include "platform/DateText.h"
 
 #include <array>
-#include <optional>
 
 #include "platform/Clock.h"
 #include "platform/Errors.h"
@@ -193,24 +192,22 @@ bool isFieldLetter(char c) {
 
 }  // namespace
 
-std::optional<CalendarDate> readDate(std::string_view text, const ShortDateFormat& format,
-                                     int currentYear) {
+bool readDate(std::string_view text, const ShortDateFormat& format, int currentYear,
+              CalendarDate& date) {
     ScannedNumbers numbers;
     if (!DateScanner(text, format.separator).readNumbers(numbers) || numbers.size() < 2) {
-        return std::nullopt;
+        return false;
     }
-    const CalendarDate date = dateFromNumbers(numbers, fieldOrderOf(format.format), currentYear);
-    if (!isValidDate(date.year, date.month, date.day)) {
-        return std::nullopt;
-    }
-    return date;
+    date = dateFromNumbers(numbers, fieldOrderOf(format.format), currentYear);
+    return isValidDate(date.year, date.month, date.day);
 }
 
 CalendarDate parseDate(std::string_view text, const ShortDateFormat& format, int currentYear) {
-    if (const auto date = readDate(text, format, currentYear)) {
-        return *date;
+    CalendarDate date;
+    if (!readDate(text, format, currentYear, date)) {
+        throw ConversionError(invalidDateMessage(std::string(text)));
     }
-    throw ConversionError(invalidDateMessage(std::string(text)));
+    return date;
 }
 
 std::string formatDate(const CalendarDate& date, const std::string& pattern, char separator) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,9 +11,11 @@
 // current year; a year of one or two digits falls in the hundred years that start fifty years
 // before currentYear. Throws ConversionError("'%s' is not a valid date") otherwise.
 CalendarDate parseDate(std::string_view text, const ShortDateFormat& format, int currentYear);
-// The same without the error: nothing for a text that is not a valid date. Allocates nothing.
-std::optional<CalendarDate> readDate(std::string_view text, const ShortDateFormat& format,
-                                     int currentYear);
+// The same without the error: false for a text that is not a valid date, which leaves date
+// unspecified. Allocates nothing. (The date is written in place: a load reads one for every
+// reminder, and an optional date handed back is copied through memory in pieces that stall.)
+bool readDate(std::string_view text, const ShortDateFormat& format, int currentYear,
+              CalendarDate& date);
 
 // Writes a date with a pattern such as "dd/MM/yyyy", "yyyy-mm-dd", "mm-dd", "dd" or "dd-mm";
 // a "/" in the pattern is written as the separator.

@@ -19,9 +19,9 @@ public:
     // Texts of digits, blanks and the date separators "-", "." and "/", when the locale orders
     // these characters as their bytes are ordered (checked when the collator is made).
     bool ordersAsBytes(const std::string& text) const override;
-    // Texts of ASCII letters, digits and blanks, when the locale orders these as the lowered
-    // bytes are ordered (checked when the collator is made).
-    bool ordersAsLoweredBytes(std::string_view text) const override;
+    // When the locale orders ASCII letters, digits and blanks as their lowered bytes are ordered
+    // (checked when the collation is loaded).
+    bool ordersPlainTextAsLoweredBytes() const override;
     // Answered without loading the collation where the locale's digits are known to rank by
     // their values.
     bool ordersDateKeysAsBytes() const override;

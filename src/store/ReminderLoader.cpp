@@ -68,20 +68,25 @@ void loadReminders(ReminderFile& file, const std::string& dataDir, const std::st
         }
         // A date that does not parse leaves the row with its texts only: no keys, no record
         // number.
-        const std::optional<CalendarDate> date = readDate(parts.dateText, format, currentYear);
-        const ReminderTable::Reminder reminder{fields.name,    parts.dateText, parts.colourIndex,
-                                               parts.category, date,           date ? n : -1};
+        CalendarDate date;
+        const bool dated = readDate(parts.dateText, format, currentYear, date);
+        const ReminderTable::Reminder reminder{fields.name,
+                                               parts.dateText,
+                                               parts.colourIndex,
+                                               parts.category,
+                                               dated ? std::optional(date) : std::nullopt,
+                                               dated ? n : -1};
         // The table's one empty data row takes the first reminder.
         if (row == 1) {
             table.setReminder(row, reminder);
         } else {
             table.addReminder(reminder);
         }
-        if (!date) {
+        if (!dated) {
             throw ConversionError(invalidDateMessage(std::string(parts.dateText)));
         }
         if (hooks.alert) {
-            hooks.alert(parts.dateText, *date, fields.name);
+            hooks.alert(parts.dateText, date, fields.name);
         }
         ++row;
     });

@@ -127,13 +127,15 @@ TEST_P(KeyCollatorTest, PlainTextsThatOrderAsLoweredBytesCollateSo) {
     for (int n = 0; n < 3000; ++n) {
         const std::string a = plainText();
         const std::string b = plainText();
-        if (collator.ordersAsLoweredBytes(a) && collator.ordersAsLoweredBytes(b)) {
+        if (collator.ordersPlainTextAsLoweredBytes()) {
             EXPECT_EQ(sign(lowered(a).compare(lowered(b))), sign(collator.compare(a, b)))
                 << "'" << a << "' against '" << b << "'";
         }
     }
-    EXPECT_FALSE(collator.ordersAsLoweredBytes("Anne-Marie"));
-    EXPECT_FALSE(collator.ordersAsLoweredBytes("J\xC3\xBCrgen"));
+    EXPECT_TRUE(isPlainText("Anna Smith 2"));
+    EXPECT_TRUE(isPlainText(""));
+    EXPECT_FALSE(isPlainText("Anne-Marie"));
+    EXPECT_FALSE(isPlainText("J\xC3\xBCrgen"));
 }
 
 TEST(KeyCollatorPlainTexts, LocalesThatReorderPlainLettersTakeTheCollation) {
@@ -142,12 +144,11 @@ TEST(KeyCollatorPlainTexts, LocalesThatReorderPlainLettersTakeTheCollation) {
         const std::string saved = uloc_getDefault();
         uloc_setDefault(locale, &status);
         const KeyCollator collator;
-        EXPECT_FALSE(collator.ordersAsLoweredBytes("Aase")) << locale;
+        EXPECT_FALSE(collator.ordersPlainTextAsLoweredBytes()) << locale;
         uloc_setDefault(saved.c_str(), &status);
     }
     const KeyCollator collator;
-    EXPECT_TRUE(collator.ordersAsLoweredBytes("Anna Smith 2"));
-    EXPECT_TRUE(collator.ordersAsLoweredBytes(""));
+    EXPECT_TRUE(collator.ordersPlainTextAsLoweredBytes());
 }
 
 TEST(KeyCollatorDateTexts, OrderAsBytesWhereTheLocaleRanksTheirCharactersSo) {
@@ -186,8 +187,7 @@ TEST(KeyCollatorPlainTexts, LocalesWithRulesForPlainLettersAndWithout) {
         UErrorCode status = U_ZERO_ERROR;
         uloc_setDefault(locale, &status);
         const KeyCollator collator;
-        EXPECT_EQ(collator.ordersAsLoweredBytes("Anna Smith 2"), loweredBytes)
-            << locale << ": " << why;
+        EXPECT_EQ(collator.ordersPlainTextAsLoweredBytes(), loweredBytes) << locale << ": " << why;
         uloc_setDefault(saved.c_str(), &status);
     }
 }

@@ -27,19 +27,6 @@ constexpr const char* DateCharacters = " -./0123456789";
 // Blanks, digits and letters in the order of their bytes once the capitals are lowered.
 constexpr const char* PlainCharacters = " 0123456789abcdefghijklmnopqrstuvwxyz";
 
-bool isPlainCharacter(char c) {
-    return c == ' ' || (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-
-// The same as a table, for the check of every name of a long list.
-const std::array<bool, 256> PlainCharacterTable = [] {
-    std::array<bool, 256> table{};
-    for (int c = 0; c < 256; ++c) {
-        table[static_cast<std::size_t>(c)] = isPlainCharacter(static_cast<char>(c));
-    }
-    return table;
-}();
-
 // Leads every key of a non-empty text, so that the empty text's key (empty) sorts first.
 constexpr char NonEmptyMark = '\x01';
 
@@ -227,16 +214,8 @@ bool KeyCollator::ordersAsBytes(const std::string& text) const {
            m_impl->loaded().dateCharactersOrderAsBytes;
 }
 
-bool KeyCollator::ordersAsLoweredBytes(std::string_view text) const {
-    if (!m_impl->loaded().plainCharactersOrderAsLoweredBytes) {
-        return false;
-    }
-    for (const char c : text) {
-        if (!PlainCharacterTable[static_cast<unsigned char>(c)]) {
-            return false;
-        }
-    }
-    return true;
+bool KeyCollator::ordersPlainTextAsLoweredBytes() const {
+    return m_impl->loaded().plainCharactersOrderAsLoweredBytes;
 }
 
 // Every collation of ICU's locales ranks the ASCII digits by their values, each with a key of its

@@ -97,7 +97,7 @@ bool KeyCollator::ordersDateKeysAsBytes() const {
 
 // The lowered-byte shortcut has not been checked against the Windows collation: every name takes
 // the sort-key path there.
-bool KeyCollator::ordersAsLoweredBytes(std::string_view) const {
+bool KeyCollator::ordersPlainTextAsLoweredBytes() const {
     return false;
 }
 

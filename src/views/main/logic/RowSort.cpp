@@ -195,26 +195,47 @@ std::vector<int> rowsByKeys(const std::vector<Key>& keys, bool ascending) {
     return rows;
 }
 
-unsigned loweredByte(char c) {
-    const auto byte = static_cast<unsigned char>(c);
-    return byte >= 'A' && byte <= 'Z' ? byte - 'A' + 'a' : byte;
-}
-
-// The first eight bytes of a name lowered, the first in the highest byte: names whose bytes
-// order as the collation does compare as these numbers do, up to their ninth byte.
-std::uint64_t loweredPrefix(std::string_view name) {
-    std::uint64_t prefix = 0;
-    for (std::size_t i = 0; i < 8; ++i) {
-        prefix = prefix << 8 | (i < name.size() ? loweredByte(name[i]) : 0u);
+// The byte of each plain character lowered; 0 for every other byte.
+const std::array<unsigned char, 256> PlainLowered = [] {
+    std::array<unsigned char, 256> lowered{};
+    for (int byte = 0; byte < 256; ++byte) {
+        const auto c = static_cast<char>(byte);
+        if (isPlainCharacter(c)) {
+            lowered[static_cast<std::size_t>(byte)] =
+                static_cast<unsigned char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+        }
     }
-    return prefix;
+    return lowered;
+}();
+
+unsigned char plainLowered(char c) {
+    return PlainLowered[static_cast<unsigned char>(c)];
 }
 
+// The first eight bytes of a plain name lowered, the first in the highest byte: plain names
+// compare as these numbers do, up to their ninth byte. False for a name that is not plain. One
+// pass over the name does both, as the sort of a long list reads each name once.
+bool readPlainLoweredPrefix(std::string_view name, std::uint64_t& prefix) {
+    const std::size_t head = std::min<std::size_t>(name.size(), 8);
+    bool plain = true;
+    prefix = 0;
+    for (std::size_t i = 0; i < head; ++i) {
+        const unsigned char lowered = plainLowered(name[i]);
+        plain = plain && lowered != 0;
+        prefix |= std::uint64_t{lowered} << (56 - 8 * i);
+    }
+    for (std::size_t i = head; i < name.size(); ++i) {
+        plain = plain && plainLowered(name[i]) != 0;
+    }
+    return plain;
+}
+
+// Plain texts compared by their lowered bytes.
 int compareLowered(std::string_view a, std::string_view b) {
     const std::size_t common = std::min(a.size(), b.size());
     for (std::size_t i = 0; i < common; ++i) {
-        const unsigned la = loweredByte(a[i]);
-        const unsigned lb = loweredByte(b[i]);
+        const unsigned la = plainLowered(a[i]);
+        const unsigned lb = plainLowered(b[i]);
         if (la != lb) {
             return la < lb ? -1 : 1;
         }
@@ -256,18 +277,23 @@ void sortByPrefixes(std::vector<PrefixedRow>& rows, bool ascending) {
     }
 }
 
-// The name sort of names that all order as their lowered bytes: the numbers of their first bytes
-// sorted, then the rest of the names compared only where those are equal.
+// The name sort of names that are all plain, in an order that ranks them as their lowered bytes:
+// the numbers of their first bytes sorted, then the rest of the names compared only where those
+// are equal.
 std::optional<std::vector<int>> rowsByLoweredNames(const ReminderTable& grid, bool ascending,
                                                    const TextOrder& order) {
-    std::vector<PrefixedRow> prefixed;
-    prefixed.reserve(static_cast<std::size_t>(grid.rowCount() - 1));
-    bool lowered = true;
+    if (!order.ordersPlainTextAsLoweredBytes()) {
+        return std::nullopt;
+    }
+    std::vector<PrefixedRow> prefixed(static_cast<std::size_t>(grid.rowCount() - 1));
+    auto next = prefixed.begin();
+    bool plain = true;
     grid.visitNames([&](int row, std::string_view name) {
-        lowered = lowered && order.ordersAsLoweredBytes(name);
-        prefixed.push_back({loweredPrefix(name), row});
+        plain = readPlainLoweredPrefix(name, next->prefix) && plain;
+        next->row = row;
+        ++next;
     });
-    if (!lowered) {
+    if (!plain) {
         return std::nullopt;
     }
     sortByPrefixes(prefixed, ascending);

@@ -199,18 +199,16 @@ INSTANTIATE_TEST_SUITE_P(
 // locales.
 class LoweredBytesOrder : public CaseBlindOrder {
 public:
-    bool ordersAsLoweredBytes(std::string_view text) const override {
-        return std::all_of(text.begin(), text.end(), [](char c) {
-            return c == ' ' || std::isalnum(static_cast<unsigned char>(c));
-        });
-    }
+    bool ordersPlainTextAsLoweredBytes() const override { return true; }
 };
 
 // Names longer than the eight bytes compared at first, names equal in them, names with a
-// character the shortcut does not take: each sorts as the comparison orders it.
+// character the shortcut does not take (within those bytes or after them): each sorts as the
+// comparison orders it.
 TEST(SortGrid, PlainNamesSortByTheirLoweredBytes) {
     std::mt19937 random(99u);
-    for (const bool plain : {true, false}) {
+    for (const std::string odd : {"", "Anne-Marie", "Bartholomew-Jones"}) {
+        const bool plain = odd.empty();
         for (const bool ascending : {true, false}) {
             ReminderTable table = randomTable(3000, ReminderTable::Name, 0, 5u);
             for (int row = 1; row < table.rowCount(); ++row) {
@@ -219,7 +217,7 @@ TEST(SortGrid, PlainNamesSortByTheirLoweredBytes) {
                               row % 3 == 0 ? "Abcdefgh" + word : word + " " + randomWord(random));
             }
             if (!plain) {
-                table.setCell(ReminderTable::Name, 17, "Anne-Marie");
+                table.setCell(ReminderTable::Name, 17, odd);
             }
             const std::vector<ReminderTable::Row> before = dataRows(table);
             const auto expected = expectedKeys(table, ReminderTable::Name, ascending);

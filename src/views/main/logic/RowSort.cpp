@@ -217,17 +217,18 @@ unsigned char plainLowered(char c) {
 // pass over the name does both, as the sort of a long list reads each name once.
 bool readPlainLoweredPrefix(std::string_view name, std::uint64_t& prefix) {
     const std::size_t head = std::min<std::size_t>(name.size(), 8);
-    bool plain = true;
+    // Counted without a branch a byte: a branch on each would be mispredicted at random.
+    unsigned others = 0;
     prefix = 0;
     for (std::size_t i = 0; i < head; ++i) {
         const unsigned char lowered = plainLowered(name[i]);
-        plain = plain && lowered != 0;
+        others |= static_cast<unsigned>(lowered == 0);
         prefix |= std::uint64_t{lowered} << (56 - 8 * i);
     }
     for (std::size_t i = head; i < name.size(); ++i) {
-        plain = plain && plainLowered(name[i]) != 0;
+        others |= static_cast<unsigned>(plainLowered(name[i]) == 0);
     }
-    return plain;
+    return others == 0;
 }
 
 // Plain texts compared by their lowered bytes.

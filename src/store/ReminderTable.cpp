@@ -194,9 +194,9 @@ bool ReminderTable::setCompactCell(CompactRow& row, int column, const std::strin
             const std::string_view date =
                 m_texts.text(row.text + row.nameLength, row.dateTextLength);
             if (column == Name) {
-                setTexts(row, text, date, colourOf(row));
+                row = withTexts(row, text, date, colourOf(row));
             } else {
-                setTexts(row, name, text, colourOf(row));
+                row = withTexts(row, name, text, colourOf(row));
             }
             return true;
         }
@@ -204,8 +204,8 @@ bool ReminderTable::setCompactCell(CompactRow& row, int column, const std::strin
             if (text.size() > ColourCapacity) {
                 return false;
             }
-            setTexts(row, m_texts.text(row.text, row.nameLength),
-                     m_texts.text(row.text + row.nameLength, row.dateTextLength), text);
+            row = withTexts(row, m_texts.text(row.text, row.nameLength),
+                            m_texts.text(row.text + row.nameLength, row.dateTextLength), text);
             return true;
         case Category: {
             const std::uint32_t number = categoryNumber(text);
@@ -231,13 +231,15 @@ bool ReminderTable::setCompactCell(CompactRow& row, int column, const std::strin
     }
 }
 
-void ReminderTable::setTexts(CompactRow& row, std::string_view name, std::string_view dateText,
-                             std::string_view colour) {
+ReminderTable::CompactRow ReminderTable::withTexts(CompactRow row, std::string_view name,
+                                                   std::string_view dateText,
+                                                   std::string_view colour) {
     // The old texts may lie in the arena's current block: they are copied before anything moves.
     row.text = m_texts.store(name, dateText, colour);
     row.nameLength = static_cast<std::uint8_t>(name.size());
     row.dateTextLength = static_cast<std::uint8_t>(dateText.size());
     row.colourLength = static_cast<std::uint8_t>(colour.size());
+    return row;
 }
 
 std::string_view ReminderTable::colourOf(const CompactRow& row) const {
@@ -313,27 +315,29 @@ void ReminderTable::addReminder(const Reminder& reminder) {
 }
 
 void ReminderTable::fillReminder(CompactRow& data, const Reminder& reminder) {
-    data = CompactRow{};
     const std::uint32_t category = categoryNumber(reminder.category);
-    if (reminder.name.size() > LongestCompactText ||
-        reminder.dateText.size() > LongestCompactText ||
-        reminder.colourIndex.size() > ColourCapacity || category >= CompactCategories) {
-        Row& cells = textRow(data);
-        cells[Name] = reminder.name;
-        cells[DateText] = reminder.dateText;
-        cells[ColourIndex] = reminder.colourIndex;
-        cells[Category] = reminder.category;
-    } else {
-        setTexts(data, reminder.name, reminder.dateText, reminder.colourIndex);
-        data.category = category;
+    if (reminder.name.size() <= LongestCompactText &&
+        reminder.dateText.size() <= LongestCompactText &&
+        reminder.colourIndex.size() <= ColourCapacity && category < CompactCategories &&
+        reminder.recordNumber < LargestCompactRecordNumber) {
+        // Made whole before it is stored: a row's fields share words, and setting them one by
+        // one in the table would read back each word just written, in pieces that stall.
+        CompactRow row;
+        row.record = static_cast<std::int32_t>(std::max(reminder.recordNumber, -1L));
+        row.date = reminder.date ? packedDate(*reminder.date) : 0;
+        row.category = category;
+        data = withTexts(row, reminder.name, reminder.dateText, reminder.colourIndex);
+        return;
     }
+    data = CompactRow{};
+    Row& cells = textRow(data);
+    cells[Name] = reminder.name;
+    cells[DateText] = reminder.dateText;
+    cells[ColourIndex] = reminder.colourIndex;
+    cells[Category] = reminder.category;
+    cells[RecordNumber] =
+        reminder.recordNumber < 0 ? std::string() : std::to_string(reminder.recordNumber);
     setDateKeys(data, reminder.date);
-    if (!data.asTexts && reminder.recordNumber < LargestCompactRecordNumber) {
-        data.record = static_cast<std::int32_t>(std::max(reminder.recordNumber, -1L));
-    } else {
-        textRow(data)[RecordNumber] =
-            reminder.recordNumber < 0 ? std::string() : std::to_string(reminder.recordNumber);
-    }
 }
 
 void ReminderTable::setDateKeys(int row, const std::optional<CalendarDate>& date) {

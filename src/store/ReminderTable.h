@@ -126,9 +126,10 @@ private:
     std::string compactCell(int column, const CompactRow& row) const;
     // Whether the compact form takes this text for this column; writes it there when it does.
     bool setCompactCell(CompactRow& row, int column, const std::string& text);
-    // Stores the row's name, date text and colour index, which have to fit the compact form.
-    void setTexts(CompactRow& row, std::string_view name, std::string_view dateText,
-                  std::string_view colour);
+    // The row with its name, date text and colour index stored, which have to fit the compact
+    // form. (Taken and given back by value, so that its fields are set in registers.)
+    CompactRow withTexts(CompactRow row, std::string_view name, std::string_view dateText,
+                         std::string_view colour);
     std::string_view colourOf(const CompactRow& row) const;
     std::uint32_t categoryNumber(std::string_view category);
     // Turns a row into texts, for a cell the compact form cannot hold.

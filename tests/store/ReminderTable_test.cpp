@@ -1,5 +1,6 @@
 #include "store/ReminderTable.h"
 
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -107,11 +108,19 @@ TEST(ReminderTable, ASortedOrderHoldsThroughLaterSortsAndChangesOfRowCount) {
 
 TEST(ReminderTable, ALoadedReminderReadsAsItsEightTexts) {
     ReminderTable table;
-    table.setRowCount(4);
+    table.setRowCount(6);
     table.setReminder(1, {"Anna", "12/03/1970", "05", "Work", CalendarDate{1970, 3, 12}, 7});
     table.setReminder(2, {"J\xC3\xBCrgen", " 1/2/3", "1", "", std::nullopt, -1});
     const std::string longName(300, 'x');
     table.setReminder(3, {longName, "29/02/2000", "18", "A|B", CalendarDate{2000, 2, 29}, 0});
+    // A record number that a row keeps as a number, and the largest there can be.
+    int row = 4;
+    for (const long record : {999999999L, std::numeric_limits<long>::max()}) {
+        table.setReminder(row, {"Bo", "1/2", "7", "Work", CalendarDate{2026, 2, 1}, record});
+        EXPECT_EQ(table.row(row), (Row{"Bo", "1/2", "02-01", "2026-02-01", "01", "7", "Work",
+                                       std::to_string(record)}));
+        ++row;
+    }
     EXPECT_EQ(table.row(1),
               (Row{"Anna", "12/03/1970", "03-12", "1970-03-12", "12", "05", "Work", "7"}));
     EXPECT_EQ(table.row(2), (Row{"J\xC3\xBCrgen", " 1/2/3", "", "", "", "1", "", ""}));

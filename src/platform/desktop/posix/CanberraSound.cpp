@@ -1,9 +1,8 @@
 #include "platform/desktop/posix/CanberraSound.h"
 #include "platform/desktop/SystemSound.h"
 
-#include <canberra.h>
-
 #include "platform/RegularFile.h"
+#include "platform/desktop/posix/CanberraLibrary.h"
 
 namespace {
 
@@ -14,13 +13,14 @@ constexpr const char* DefaultAlertEvent = "bell";
 
 CanberraSound::~CanberraSound() {
     if (m_context != nullptr) {
-        ca_context_destroy(m_context);
+        m_library->destroy(m_context);
     }
 }
 
 bool CanberraSound::ensureContext() {
     if (m_context == nullptr && !m_unavailable) {
-        m_unavailable = ca_context_create(&m_context) != CA_SUCCESS;
+        m_library = canberraLibrary();
+        m_unavailable = m_library == nullptr || m_library->create(&m_context) != CA_SUCCESS;
     }
     return m_context != nullptr;
 }
@@ -29,20 +29,20 @@ void CanberraSound::play(const std::string& name) {
     if (!ensureContext()) {
         return;
     }
-    ca_context_cancel(m_context, AlertSoundId);
+    m_library->cancel(m_context, AlertSoundId);
     if (!name.empty()) {
-        if (ca_context_play(m_context, AlertSoundId, CA_PROP_EVENT_ID, name.c_str(), nullptr) ==
+        if (m_library->play(m_context, AlertSoundId, CA_PROP_EVENT_ID, name.c_str(), nullptr) ==
             CA_SUCCESS) {
             return;
         }
         // The sound library opens the file on this thread: a named pipe or a device there
         // would stop the program until someone writes to it.
-        if (isRegularFile(name) && ca_context_play(m_context, AlertSoundId, CA_PROP_MEDIA_FILENAME,
+        if (isRegularFile(name) && m_library->play(m_context, AlertSoundId, CA_PROP_MEDIA_FILENAME,
                                                    name.c_str(), nullptr) == CA_SUCCESS) {
             return;
         }
     }
-    ca_context_play(m_context, AlertSoundId, CA_PROP_EVENT_ID, DefaultAlertEvent, nullptr);
+    m_library->play(m_context, AlertSoundId, CA_PROP_EVENT_ID, DefaultAlertEvent, nullptr);
 }
 
 AlertSound& systemSound() {

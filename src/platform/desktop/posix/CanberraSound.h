@@ -3,8 +3,10 @@
 #include "platform/AlertSound.h"
 
 struct ca_context;
+struct CanberraLibrary;
 
-// Event sounds through libcanberra, the desktop's sound-theme library.
+// Event sounds through libcanberra, the desktop's sound-theme library, loaded at the first sound.
+// Without the library the program plays nothing.
 class CanberraSound : public AlertSound {
 public:
     CanberraSound() = default;
@@ -17,6 +19,7 @@ public:
 private:
     bool ensureContext();
 
+    const CanberraLibrary* m_library = nullptr;
     ca_context* m_context = nullptr;
     bool m_unavailable = false;
 };

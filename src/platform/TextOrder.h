@@ -1,6 +1,5 @@
 #pragma once
 
-#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -8,10 +7,6 @@
 // order as their lowered bytes.
 constexpr bool isPlainCharacter(char c) {
     return c == ' ' || (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-
-inline bool isPlainText(std::string_view text) {
-    return std::all_of(text.begin(), text.end(), isPlainCharacter);
 }
 
 // An order of texts, as the grid sorts a column by it.
@@ -27,8 +22,9 @@ public:
     // Whether the text is one of those that this order ranks exactly as their bytes compare (so
     // two such texts need neither a key nor the full comparison).
     virtual bool ordersAsBytes(const std::string& text) const = 0;
-    // Whether this order ranks plain texts (isPlainText) exactly as their bytes compare once the
-    // ASCII capitals are lowered (so a sort of such texts needs no collation at all).
+    // Whether this order ranks texts of plain characters only (isPlainCharacter) exactly as their
+    // bytes compare once the ASCII capitals are lowered (so a sort of such texts needs no
+    // collation at all).
     virtual bool ordersPlainTextAsLoweredBytes() const { return false; }
     // Whether date keys (digits with hyphens at fixed places: "yyyy-mm-dd", "mm-dd", "dd") of
     // one shape rank as their bytes compare, so a sort by such a key may compare numbers.

@@ -132,10 +132,17 @@ TEST_P(KeyCollatorTest, PlainTextsThatOrderAsLoweredBytesCollateSo) {
                 << "'" << a << "' against '" << b << "'";
         }
     }
-    EXPECT_TRUE(isPlainText("Anna Smith 2"));
-    EXPECT_TRUE(isPlainText(""));
-    EXPECT_FALSE(isPlainText("Anne-Marie"));
-    EXPECT_FALSE(isPlainText("J\xC3\xBCrgen"));
+}
+
+// The characters that the check of a locale and the name sort take as plain, and their
+// neighbours, which they do not.
+TEST(PlainCharacters, AreBlanksAsciiDigitsAndLetters) {
+    for (const char c : {' ', '0', '9', 'A', 'Z', 'a', 'z'}) {
+        EXPECT_TRUE(isPlainCharacter(c)) << c;
+    }
+    for (const char c : {'\x1F', '!', '-', '/', ':', '@', '[', '`', '{', '\xC3', '\xFF'}) {
+        EXPECT_FALSE(isPlainCharacter(c)) << static_cast<int>(static_cast<unsigned char>(c));
+    }
 }
 
 TEST(KeyCollatorPlainTexts, LocalesThatReorderPlainLettersTakeTheCollation) {

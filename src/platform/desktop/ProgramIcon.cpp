@@ -1,7 +1,9 @@
 #include "platform/desktop/ProgramIcon.h"
 
+#include <QByteArray>
 #include <QImageReader>
 #include <QPixmap>
+#include <QResource>
 #include <array>
 #include <span>
 
@@ -21,24 +23,38 @@ QPixmap pngPixmap(const QString& path) {
     return QPixmap::fromImage(reader.read());
 }
 
-QIcon iconOfSizes(std::span<const int> sizes) {
+// The window sizes are also kept as their raw RGBA pixels, stored uncompressed: every start hands
+// them to the window system, and a PNG would first have the image reader look through every
+// image format plugin there is, then be inflated. Nothing when the pixels are not of that size.
+QPixmap storedPixels(int size) {
+    const QByteArray pixels =
+        QResource(QStringLiteral(":/icons/pixels/tervalo-%1.rgba").arg(size)).uncompressedData();
+    if (pixels.size() != qsizetype{size} * size * 4) {
+        return {};
+    }
+    return QPixmap::fromImage(QImage(reinterpret_cast<const uchar*>(pixels.constData()), size, size,
+                                     size * 4, QImage::Format_RGBA8888));
+}
+
+}  // namespace
+
+QIcon programIcon() {
     QIcon icon;
-    for (const int size : sizes) {
+    for (const int size : IconSizes) {
         icon.addPixmap(
             pngPixmap(QStringLiteral(":/icons/hicolor/%1x%1/apps/tervalo.png").arg(size)));
     }
     return icon;
 }
 
-}  // namespace
-
-QIcon programIcon() {
-    return iconOfSizes(IconSizes);
-}
-
-// Decoded once for the whole run: the application, the main window and the tray share it.
+// Made once for the whole run: the application, the main window and the tray share it.
 QIcon programWindowIcon() {
-    static const QIcon* const shared =
-        new QIcon(iconOfSizes(std::span(IconSizes).first(WindowIconSizeCount)));
+    static const QIcon* const shared = [] {
+        auto* icon = new QIcon;
+        for (const int size : std::span(IconSizes).first(WindowIconSizeCount)) {
+            icon->addPixmap(storedPixels(size));
+        }
+        return icon;
+    }();
     return *shared;
 }

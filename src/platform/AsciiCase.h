@@ -7,4 +7,7 @@
 // define in ASCII (INI sections and keys, vCard properties), where a locale's own case rules
 // (a Turkish dotless i) must not apply.
 std::string asciiLowered(std::string_view text);
+constexpr char asciiLowered(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
 std::string asciiUppered(std::string_view text);

@@ -2,16 +2,13 @@
 
 #include <array>
 
+#include "platform/AsciiCase.h"
 #include "platform/Clock.h"
 #include "platform/Errors.h"
 
 namespace {
 
 enum class FieldOrder { DayMonthYear, MonthDayYear, YearMonthDay };
-
-char lowerAscii(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
 
 bool isDigit(char c) {
     return c >= '0' && c <= '9';
@@ -20,7 +17,7 @@ bool isDigit(char c) {
 // The order is told by whichever of day, month and year the format names first.
 FieldOrder fieldOrderOf(const std::string& format) {
     for (const char c : format) {
-        switch (lowerAscii(c)) {
+        switch (asciiLowered(c)) {
             case 'd':
                 return FieldOrder::DayMonthYear;
             case 'm':
@@ -156,7 +153,7 @@ std::size_t runLength(const std::string& pattern, std::size_t pos, char letter,
                       std::size_t longest) {
     std::size_t length = 0;
     while (pos + length < pattern.size() && length < longest &&
-           lowerAscii(pattern[pos + length]) == letter) {
+           asciiLowered(pattern[pos + length]) == letter) {
         ++length;
     }
     return length;
@@ -165,7 +162,7 @@ std::size_t runLength(const std::string& pattern, std::size_t pos, char letter,
 // Writes the date field named by a run of one format letter; returns the letters used.
 std::size_t appendField(std::string& out, const CalendarDate& date, const std::string& pattern,
                         std::size_t pos) {
-    const char letter = lowerAscii(pattern[pos]);
+    const char letter = asciiLowered(pattern[pos]);
     if (letter == 'y') {
         const std::size_t length = runLength(pattern, pos, letter, 4);
         out += length > 2 ? padded(date.year, 4) : padded(date.year % 100, 2);
@@ -186,7 +183,7 @@ std::size_t appendQuoted(std::string& out, const std::string& pattern, std::size
 }
 
 bool isFieldLetter(char c) {
-    const char letter = lowerAscii(c);
+    const char letter = asciiLowered(c);
     return letter == 'd' || letter == 'm' || letter == 'y';
 }
 

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/AsciiCase.h"
+
 namespace {
 
 // Ranges of at most this many rows cost fewer comparisons by insertion sort than by partitions.
@@ -201,8 +203,7 @@ const std::array<unsigned char, 256> PlainLowered = [] {
     for (int byte = 0; byte < 256; ++byte) {
         const auto c = static_cast<char>(byte);
         if (isPlainCharacter(c)) {
-            lowered[static_cast<std::size_t>(byte)] =
-                static_cast<unsigned char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+            lowered[static_cast<std::size_t>(byte)] = static_cast<unsigned char>(asciiLowered(c));
         }
     }
     return lowered;

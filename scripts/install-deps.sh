@@ -3,7 +3,7 @@
 # server, notification area and input tool among it), and the packages named as arguments (the
 # benchmark's and the Windows build's tools).
 set -eu
-packages="build-essential cmake pkg-config qt6-base-dev libgl-dev libcanberra-dev libicu-dev
+packages="build-essential cmake ccache pkg-config qt6-base-dev libgl-dev libcanberra-dev libicu-dev
   libgtest-dev googletest libbenchmark-dev clang-format fonts-liberation2 python3-icalendar
   xvfb xauth trayer xdotool openbox
   qt6-l10n-tools qt6-translations-l10n at-spi2-core python3-pyatspi dbus-daemon

@@ -7,20 +7,28 @@ set -eu
 cd "$(dirname "$0")/.."
 sh scripts/install-deps.sh
 jobs=$(nproc)
+# Compiler results are cached across runs and across clones of the repository at other paths.
+launcher=""
+if command -v ccache >/dev/null 2>&1; then
+    launcher="-DCMAKE_CXX_COMPILER_LAUNCHER=ccache"
+    CCACHE_BASEDIR=$(pwd)
+    CCACHE_NOHASHDIR=1
+    export CCACHE_BASEDIR CCACHE_NOHASHDIR
+fi
 
 echo "== format check"
 find src tests bench fuzz -name '*.cpp' -o -name '*.h' | xargs clang-format --dry-run --Werror
 
 echo "== build with sanitizers"
 cmake -S . -B build/asan -DCMAKE_BUILD_TYPE=Debug -DTERVALO_WERROR=ON -DTERVALO_SANITIZE=ON \
-    -DTERVALO_BENCHMARKS=OFF >/dev/null
+    -DTERVALO_BENCHMARKS=OFF $launcher >/dev/null
 cmake --build build/asan -j "$jobs"
 echo "== tests with sanitizers"
 UBSAN_OPTIONS=print_stacktrace=1 \
     ctest --test-dir build/asan --output-on-failure -j "$jobs"
 
 echo "== release build"
-cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DTERVALO_WERROR=ON >/dev/null
+cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DTERVALO_WERROR=ON $launcher >/dev/null
 cmake --build build/release -j "$jobs"
 
 if [ "${1:-}" != "--no-windows" ]; then

@@ -18,6 +18,7 @@
 #include "platform/SingleInstanceLock.h"
 #include "platform/TerminalConsole.h"
 #include "platform/UiText.h"
+#include "platform/desktop/ApplicationId.h"
 #include "platform/desktop/DesktopServices.h"
 #include "platform/desktop/LocaleDateFormat.h"
 #include "platform/desktop/ProgramIcon.h"
@@ -80,6 +81,7 @@ int runProgram(int argc, char** argv) {
     QApplication application(argc, argv);
     installTranslations();
     QApplication::setApplicationName(ApplicationTitle);
+    declareApplicationId();
     QApplication::setWindowIcon(programWindowIcon());
     if (locked == SingleInstanceLock::Result::Failed) {
         reportStartFailure(lock.failure());

@@ -32,3 +32,6 @@ void installDesktopServices(const DesktopServices& services);
 
 // The application title: the caption of every message box.
 inline constexpr const char* ApplicationTitle = "Tervalo";
+// The program's id, the reverse of its web host's name: the name of its desktop entry and
+// AppStream data on Linux and its AppUserModelID on Windows.
+inline constexpr const char* ApplicationId = "org.example.tervalo";

@@ -117,7 +117,7 @@ private slots:
         QCOMPARE(arguments[4].toString(), body);
         QVERIFY(arguments[5].toStringList().isEmpty());
         const QVariantMap hints = hintsOf(arguments[6]);
-        QCOMPARE(hints.value("desktop-entry").toString(), QStringLiteral("tervalo"));
+        QCOMPARE(hints.value("desktop-entry").toString(), QStringLiteral("org.example.tervalo"));
         QCOMPARE(imageSize(hints.value("image-data")),
                  std::make_tuple(64, 64, qsizetype{64 * 64 * 4}));
         QCOMPARE(arguments[7].toInt(), 0);

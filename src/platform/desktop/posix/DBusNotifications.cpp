@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QVariantMap>
 
+#include "platform/desktop/DesktopServices.h"
 #include "platform/desktop/ProgramIcon.h"
 
 namespace {
@@ -73,7 +74,7 @@ QVariantMap hints() {
                              .pixmap(ImageSize, ImageSize)
                              .toImage()
                              .convertToFormat(QImage::Format_RGBA8888);
-    return {{QStringLiteral("desktop-entry"), QString::fromLatin1(IconName)},
+    return {{QStringLiteral("desktop-entry"), QString::fromLatin1(ApplicationId)},
             {QStringLiteral("image-data"), QVariant::fromValue(NotificationImage{image})}};
 }
 

@@ -1,6 +1,6 @@
 #include "store/ContactImport.h"
 
-#include <algorithm>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -20,12 +20,15 @@ namespace {
 
 using NamedDay = std::pair<std::string, CalendarDate>;
 
-std::vector<NamedDay> storedDays(ReminderFile& file, const std::string& dataDir) {
+// Kept ordered, so that each contact's check costs a logarithm of the list, not a pass over it.
+using NamedDays = std::set<NamedDay>;
+
+NamedDays storedDays(ReminderFile& file, const std::string& dataDir) {
     ReminderTable table;
     loadReminders(file, dataDir, AllCategories, table, LoadHooks{});
-    std::vector<NamedDay> days;
+    NamedDays days;
     for (const ReminderDate& reminder : reminderDatesOf(table)) {
-        days.emplace_back(reminder.name, reminder.date);
+        days.emplace(reminder.name, reminder.date);
     }
     return days;
 }
@@ -61,8 +64,9 @@ constexpr SkipText SkipTexts[] = {
 // " (Anna, Bob, Carl and 2 more)", each name once; empty when there is no name.
 std::string listedNames(const std::vector<std::string>& names) {
     std::vector<std::string> distinct;
+    std::set<std::string> seen;
     for (const std::string& name : names) {
-        if (!name.empty() && std::find(distinct.begin(), distinct.end(), name) == distinct.end()) {
+        if (!name.empty() && seen.insert(name).second) {
             distinct.push_back(name);
         }
     }
@@ -100,8 +104,8 @@ std::string earlierReminderName(const ContactDate& date) {
                       NameCapacity);
 }
 
-bool isPresent(const std::vector<NamedDay>& present, const NamedDay& reminder) {
-    return std::find(present.begin(), present.end(), reminder) != present.end();
+bool isPresent(const NamedDays& present, const NamedDay& reminder) {
+    return present.contains(reminder);
 }
 
 }  // namespace
@@ -116,7 +120,7 @@ std::string contactReminderName(const ContactDate& date) {
 
 ContactImportResult importContactDates(const std::string& dataDir, const ContactCards& cards) {
     ReminderFile file;
-    std::vector<NamedDay> present = storedDays(file, dataDir);
+    NamedDays present = storedDays(file, dataDir);
     file.seek(0);
     const std::vector<unsigned char> stored = file.readBlock(file.sizeInRecords());
     file.close();
@@ -139,7 +143,7 @@ ContactImportResult importContactDates(const std::string& dataDir, const Contact
                     joinDateInfo(dateToStr(reminder.second), colourIndexText(DefaultColourIndex),
                                  PersonalCategory));
         content.append(record.begin(), record.end());
-        present.push_back(reminder);
+        present.insert(reminder);
         ++result.added;
     }
     // One replace adds all of them or none, whatever stops it, and syncs the disk once.

@@ -1,7 +1,8 @@
 #!/bin/sh
 # Kills the program's file rewrites KILLS times in all (default 1000) at random moments, spread
 # over a settings write, the reminder file's rewrite for a deletion, the record rewrites of a
-# category deletion, the legacy file's conversion and a contact import, and checks after each kill and the next
+# category deletion, the legacy file's conversion (also on a disk that fills up in the middle of it,
+# followed by the next start's conversion) and a contact import, and checks after each kill and the next
 # start's clean-up that every file is whole and holds its old or its new content (for the
 # category move: each record its old or its new content).
 set -eu

@@ -598,8 +598,12 @@
         <translation>Die Datenbank wurde ins neue Format umgewandelt</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is a text but no reminder list of an older release: it was not converted and was left untouched.</source>
-        <translation>„%1“ ist ein Text, aber keine Erinnerungsliste einer älteren Version: die Datei wurde weder umgewandelt noch verändert.</translation>
+        <source>&quot;%1&quot; is a text but no reminder list of an older release: it was not converted and was left untouched. Nothing can be saved to it; move it out of the folder to start a new list.</source>
+        <translation>„%1“ ist ein Text, aber keine Erinnerungsliste einer älteren Version: die Datei wurde weder umgewandelt noch verändert. Darin kann nichts gespeichert werden; verschieben Sie sie aus dem Ordner, um eine neue Liste zu beginnen.</translation>
+    </message>
+    <message>
+        <source>The reminder list &quot;%1&quot; of an older release could not be converted to the new format:<byte value="xd"/>%2<byte value="xd"/><byte value="xd"/>It was left as it was, and no change can be saved to it until it is converted. Make room on the disk; Tervalo tries again at its next start.</source>
+        <translation>Die Erinnerungsliste „%1“ einer älteren Version konnte nicht ins neue Format umgewandelt werden:<byte value="xd"/>%2<byte value="xd"/><byte value="xd"/>Sie bleibt, wie sie war, und keine Änderung kann darin gespeichert werden, bis sie umgewandelt ist. Schaffen Sie Platz auf dem Datenträger; Tervalo versucht es beim nächsten Start erneut.</translation>
     </message>
     <message>
         <source>The old list was kept as &quot;%1&quot;.</source>
@@ -681,6 +685,14 @@
     <message>
         <source>The reminder list &quot;%1&quot; is read-only; changes cannot be saved.</source>
         <translation>Die Erinnerungsliste „%1“ ist schreibgeschützt; Änderungen können nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>The reminder list &quot;%1&quot; is still a text list of an older release that could not be converted, so changes cannot be saved. Make room on the disk and start Tervalo again to convert it.</source>
+        <translation>Die Erinnerungsliste „%1“ ist noch eine Textliste einer älteren Version, die nicht umgewandelt werden konnte; Änderungen können daher nicht gespeichert werden. Schaffen Sie Platz auf dem Datenträger und starten Sie Tervalo erneut, um sie umzuwandeln.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a text, not a reminder list, so Tervalo neither reads it nor saves changes to it. Move it out of the folder to start a new list.</source>
+        <translation>„%1“ ist ein Text, keine Erinnerungsliste; Tervalo liest die Datei daher nicht und speichert keine Änderungen darin. Verschieben Sie sie aus dem Ordner, um eine neue Liste zu beginnen.</translation>
     </message>
     <message>
         <source>The reminder list &quot;%1&quot; was changed by another program, so nothing was saved. The list is loaded again as it is now.</source>

@@ -598,8 +598,12 @@
         <translation>La base de datos se convirtió al nuevo formato</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is a text but no reminder list of an older release: it was not converted and was left untouched.</source>
-        <translation>«%1» es un texto pero no una lista de recordatorios de una versión anterior: no se convirtió y quedó intacto.</translation>
+        <source>&quot;%1&quot; is a text but no reminder list of an older release: it was not converted and was left untouched. Nothing can be saved to it; move it out of the folder to start a new list.</source>
+        <translation>«%1» es un texto pero no una lista de recordatorios de una versión anterior: no se convirtió y quedó intacto. No se puede guardar nada en él; muévalo fuera de la carpeta para empezar una lista nueva.</translation>
+    </message>
+    <message>
+        <source>The reminder list &quot;%1&quot; of an older release could not be converted to the new format:<byte value="xd"/>%2<byte value="xd"/><byte value="xd"/>It was left as it was, and no change can be saved to it until it is converted. Make room on the disk; Tervalo tries again at its next start.</source>
+        <translation>La lista de recordatorios «%1» de una versión anterior no se pudo convertir al nuevo formato:<byte value="xd"/>%2<byte value="xd"/><byte value="xd"/>Se ha dejado como estaba y no se puede guardar ningún cambio en ella hasta que se convierta. Libere espacio en el disco; Tervalo lo intentará de nuevo en el próximo inicio.</translation>
     </message>
     <message>
         <source>The old list was kept as &quot;%1&quot;.</source>
@@ -681,6 +685,14 @@
     <message>
         <source>The reminder list &quot;%1&quot; is read-only; changes cannot be saved.</source>
         <translation>La lista de recordatorios «%1» es de solo lectura; no se pueden guardar los cambios.</translation>
+    </message>
+    <message>
+        <source>The reminder list &quot;%1&quot; is still a text list of an older release that could not be converted, so changes cannot be saved. Make room on the disk and start Tervalo again to convert it.</source>
+        <translation>La lista de recordatorios «%1» sigue siendo una lista de texto de una versión anterior que no se pudo convertir, por lo que no se pueden guardar cambios. Libere espacio en el disco e inicie Tervalo de nuevo para convertirla.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a text, not a reminder list, so Tervalo neither reads it nor saves changes to it. Move it out of the folder to start a new list.</source>
+        <translation>«%1» es un texto, no una lista de recordatorios, así que Tervalo no lo lee ni guarda cambios en él. Muévalo fuera de la carpeta para empezar una lista nueva.</translation>
     </message>
     <message>
         <source>The reminder list &quot;%1&quot; was changed by another program, so nothing was saved. The list is loaded again as it is now.</source>

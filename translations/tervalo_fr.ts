@@ -598,8 +598,12 @@
         <translation>La base de données a été convertie au nouveau format</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is a text but no reminder list of an older release: it was not converted and was left untouched.</source>
-        <translation>« %1 » est un texte mais pas une liste de rappels d&apos;une version antérieure : il n&apos;a pas été converti et reste inchangé.</translation>
+        <source>&quot;%1&quot; is a text but no reminder list of an older release: it was not converted and was left untouched. Nothing can be saved to it; move it out of the folder to start a new list.</source>
+        <translation>« %1 » est un texte mais pas une liste de rappels d&apos;une version antérieure : il n&apos;a pas été converti et reste inchangé. Rien ne peut y être enregistré ; déplacez-le hors du dossier pour commencer une nouvelle liste.</translation>
+    </message>
+    <message>
+        <source>The reminder list &quot;%1&quot; of an older release could not be converted to the new format:<byte value="xd"/>%2<byte value="xd"/><byte value="xd"/>It was left as it was, and no change can be saved to it until it is converted. Make room on the disk; Tervalo tries again at its next start.</source>
+        <translation>La liste de rappels « %1 » d&apos;une version antérieure n&apos;a pas pu être convertie au nouveau format :<byte value="xd"/>%2<byte value="xd"/><byte value="xd"/>Elle a été laissée telle quelle, et aucune modification ne peut y être enregistrée tant qu&apos;elle n&apos;est pas convertie. Libérez de la place sur le disque ; Tervalo réessaiera au prochain démarrage.</translation>
     </message>
     <message>
         <source>The old list was kept as &quot;%1&quot;.</source>
@@ -681,6 +685,14 @@
     <message>
         <source>The reminder list &quot;%1&quot; is read-only; changes cannot be saved.</source>
         <translation>La liste de rappels « %1 » est en lecture seule ; les modifications ne peuvent pas être enregistrées.</translation>
+    </message>
+    <message>
+        <source>The reminder list &quot;%1&quot; is still a text list of an older release that could not be converted, so changes cannot be saved. Make room on the disk and start Tervalo again to convert it.</source>
+        <translation>La liste de rappels « %1 » est encore une liste texte d&apos;une version antérieure qui n&apos;a pas pu être convertie ; les modifications ne peuvent donc pas être enregistrées. Libérez de la place sur le disque et redémarrez Tervalo pour la convertir.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a text, not a reminder list, so Tervalo neither reads it nor saves changes to it. Move it out of the folder to start a new list.</source>
+        <translation>« %1 » est un texte, pas une liste de rappels : Tervalo ne le lit pas et n&apos;y enregistre aucune modification. Déplacez-le hors du dossier pour commencer une nouvelle liste.</translation>
     </message>
     <message>
         <source>The reminder list &quot;%1&quot; was changed by another program, so nothing was saved. The list is loaded again as it is now.</source>

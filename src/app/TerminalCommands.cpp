@@ -5,6 +5,7 @@
 #include <ctime>
 #include <iostream>
 
+#include "app/ListBeforeCommand.h"
 #include "app/PretendedToday.h"
 #include "app/TerminalArguments.h"
 #include "app/UpcomingCommand.h"
@@ -56,6 +57,7 @@ int importVCard(const std::string& path) {
     }
     // Holding the lock, this is the only process that writes the reminder file.
     removeStaleReminderScratchFiles(dataDirectory());
+    convertListBeforeTerminalCommand();
     try {
         std::cout << importSummary(importVCardFile(path, dataDirectory())) << '\n';
     } catch (const NoContactCardsError& error) {
@@ -66,6 +68,7 @@ int importVCard(const std::string& path) {
 }
 
 int exportICalendar(const std::string& path, bool overwrite) {
+    convertListBeforeTerminalCommand();
     if (path == StandardOutput) {
         std::cout << exportedCalendar(dataDirectory(), TERVALO_VERSION, std::time(nullptr)).text;
         if (!std::cout.flush()) {

@@ -4,6 +4,7 @@
 #include <exception>
 #include <iostream>
 
+#include "app/ListBeforeCommand.h"
 #include "app/OwnDataFiles.h"
 #include "app/PretendedToday.h"
 #include "app/TerminalArguments.h"
@@ -12,6 +13,7 @@
 #include "platform/ShortDateFormat.h"
 #include "settings/PinnedDateFormat.h"
 #include "settings/SettingKeys.h"
+#include "store/CommandListCheck.h"
 #include "store/UpcomingDates.h"
 #include "store/UpcomingText.h"
 
@@ -23,6 +25,7 @@ constexpr int NothingFound = 1;
 }  // namespace
 
 int printUpcoming(int days) {
+    convertListBeforeTerminalCommand();
     const CalendarDate today = currentClock().today();
     const auto upcoming = upcomingDatesInFile(dataDirectory(), today, 0, days);
     for (const UpcomingDate& date : upcoming) {
@@ -42,7 +45,8 @@ std::optional<int> runUpcomingAlone(const std::vector<std::string>& arguments) {
         std::setlocale(LC_ALL, "");
         const std::optional<ShortDateFormat> format =
             storedDateFormat(SettingsFile(folder + settings::FileName));
-        if (!format) {
+        // A text list is converted, or refused, in the locale's language.
+        if (!format || holdsTextInPlace(folder)) {
             return std::nullopt;
         }
         shortDateFormat() = *format;

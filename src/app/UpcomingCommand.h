@@ -6,7 +6,8 @@
 
 // Prints the coming dates of the reminder file from today to days ahead, soonest first, one a
 // line, reading its dates in the date format already set; returns 0 when a line was printed, 1
-// when none. Throws as the load does, before it prints anything.
+// when none. An old text list is converted first (see convertListBeforeTerminalCommand). Throws as
+// the load does, before it prints anything.
 int printUpcoming(int days);
 
 // Runs a command line that is the "--upcoming" command when an earlier run has pinned the date

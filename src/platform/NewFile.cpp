@@ -1,25 +1,35 @@
 #include "platform/NewFile.h"
 
-#include <cerrno>
+#include <filesystem>
 
-#include <fcntl.h>
+#include "platform/ScratchFiles.h"
+#include "platform/UserFolders.h"
 
-#include "platform/Errors.h"
-#include "platform/FileSystemCalls.h"
-#include "platform/OpenFlags.h"
+namespace {
 
-bool createEmptyFile(const std::string& path, const std::string& modelPath) {
-    const mode_t mode = newFileMode(modelPath);
-    auto& calls = fileSystemCalls();
-    const int fd =
-        calls.open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | OpenNoLink | OpenNotInherited, mode);
-    if (fd < 0) {
-        if (errno == EEXIST) {
-            return false;
-        }
-        failFileOperation("create", path, errno);
+// The names are UTF-8 on every system, whatever the system's own narrow encoding.
+void removeQuietly(const std::string& path) {
+    std::error_code ignored;
+    std::filesystem::remove(std::u8string(path.begin(), path.end()), ignored);
+}
+
+}  // namespace
+
+bool writeNewFile(const std::string& path, const std::string& scratchPath,
+                  const std::string& content, const std::string& modelPath) {
+    std::string scratch;
+    const int fd = createScratchFile(folderOf(path) + scratchFileName(scratchPath),
+                                     newFileMode(modelPath), scratch);
+    bool placed = false;
+    try {
+        fillScratchFile(fd, scratch, content);
+        placed = moveWithoutReplacing(scratch, path);
+    } catch (...) {
+        removeQuietly(scratch);
+        throw;
     }
-    // Nothing was written, so a failing close loses nothing.
-    calls.close(fd);
-    return true;
+    if (!placed) {
+        removeQuietly(scratch);
+    }
+    return placed;
 }

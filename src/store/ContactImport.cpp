@@ -123,7 +123,6 @@ ContactImportResult importContactDates(const std::string& dataDir, const Contact
     NamedDays present = storedDays(file, dataDir);
     file.seek(0);
     const std::vector<unsigned char> stored = file.readBlock(file.sizeInRecords());
-    file.close();
     std::string content(stored.begin(), stored.end());
     ContactImportResult result;
     result.skipped = cards.skipped;
@@ -147,7 +146,11 @@ ContactImportResult importContactDates(const std::string& dataDir, const Contact
         ++result.added;
     }
     // One replace adds all of them or none, whatever stops it, and syncs the disk once.
+    // A list that may not be written, that holds a text, or that changed since it was read, is
+    // refused before anything changes.
     if (result.added > 0) {
+        file.checkWritable();
+        file.close();
         replaceFileWith(dataDir + ReminderFileName, dataDir + BackupFileName, content);
     }
     return result;

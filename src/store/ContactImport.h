@@ -37,8 +37,9 @@ std::string contactReminderName(const ContactDate& date);
 // process-wide short date format; a date without a year is stored in the year UnknownYear. A
 // reminder whose stored name and day are already in the file is skipped. The file is replaced
 // whole, crash-safely through "Tervalo.BAK": it holds the old records, or the old ones and every
-// new one. Throws FileError or, for a stored date that does not read, ConversionError; the file
-// then holds its old records.
+// new one. A list that may not be written, holds a text or changed since it was read is refused
+// before anything changes (as ReminderFile::checkWritable). Throws FileError or, for a stored
+// date that does not read, ConversionError; the file then holds its old records.
 ContactImportResult importContactDates(const std::string& dataDir, const ContactCards& cards);
 
 // Reads the vCard file at vcardPath and imports its dates as importContactDates does. Throws

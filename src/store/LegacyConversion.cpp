@@ -60,28 +60,36 @@ LegacyConversion convertLegacyFileIfDue(const SettingsFile& settings, const std:
     }
     // An empty file is in both layouts at once: there is nothing to convert and nothing to tell.
     const std::string content = readFileContent(path);
-    if (content.empty() || !isPlainText(content)) {
+    if (!isTextInPlaceOfRecords(content)) {
         return {};
     }
     const LegacyText text = readLegacyText(content);
     if (!isReminderList(text)) {
-        return {LegacyOutcome::LeftUntouched, path, {}, {}};
+        return {LegacyOutcome::LeftUntouched, path, {}, {}, {}};
     }
-    std::string keptCopy = keepLegacyCopy(dataDir, content);
-    replaceFileWith(path, dataDir + BackupFileName, legacyRecords(text));
-    return {LegacyOutcome::Converted, path, std::move(keptCopy), text.namesLeftOut};
+    try {
+        std::string keptCopy = keepLegacyCopy(dataDir, content);
+        replaceFileWith(path, dataDir + BackupFileName, legacyRecords(text));
+        return {LegacyOutcome::Converted, path, std::move(keptCopy), text.namesLeftOut, {}};
+    } catch (const FileError& failure) {
+        return {LegacyOutcome::NotFinished, path, {}, {}, failure.what()};
+    }
 }
 
 std::string keepLegacyCopy(const std::string& dataDir, const std::string& text) {
     const std::string path = dataDir + ReminderFileName;
+    const std::string scratch = dataDir + BackupFileName;
     for (int number = 0; number < KeptCopyNames; ++number) {
         const std::string copy = keptCopyName(path, number);
-        // An empty file holds nothing to lose.
-        if (createEmptyFile(copy, path) || regularFileSize(copy) == 0U) {
-            replaceFileWith(copy, dataDir + BackupFileName, text);
+        if (holds(copy, text)) {
             return copy;
         }
-        if (holds(copy, text)) {
+        // An empty file (an earlier release's stopped start) holds nothing to lose.
+        if (regularFileSize(copy) == 0U) {
+            replaceFileWith(copy, scratch, text);
+            return copy;
+        }
+        if (writeNewFile(copy, scratch, text, path)) {
             return copy;
         }
     }
@@ -108,7 +116,7 @@ std::string subVersionOf(const std::string& versionText) {
 
 void writeSubVersion(SettingsFile& settings, const std::string& versionText,
                      LegacyOutcome outcome) {
-    if (outcome == LegacyOutcome::LeftUntouched) {
+    if (outcome == LegacyOutcome::LeftUntouched || outcome == LegacyOutcome::NotFinished) {
         return;
     }
     const std::string subVersion = subVersionOf(versionText);
@@ -129,8 +137,18 @@ std::string conversionMessage(const LegacyConversion& conversion) {
     if (conversion.outcome == LegacyOutcome::LeftUntouched) {
         return withArguments(uiText("LegacyConversion",
                                     "\"%1\" is a text but no reminder list of an older release: "
-                                    "it was not converted and was left untouched."),
+                                    "it was not converted and was left untouched. Nothing can be "
+                                    "saved to it; move it out of the folder to start a new list."),
                              {conversion.file});
+    }
+    if (conversion.outcome == LegacyOutcome::NotFinished) {
+        return withArguments(
+            uiText("LegacyConversion",
+                   "The reminder list \"%1\" of an older release could not be converted to the "
+                   "new format:\r%2\r\rIt was left as it was, and no change can be saved to it "
+                   "until it is converted. Make room on the disk; Tervalo tries again at its "
+                   "next start."),
+            {conversion.file, conversion.failure});
     }
     std::string message =
         uiText("LegacyConversion", ConvertedMessage) + "\r\r" +

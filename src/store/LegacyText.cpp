@@ -101,6 +101,10 @@ bool isPlainText(std::string_view content) {
     return std::all_of(content.begin(), content.end(), isTextByte);
 }
 
+bool isTextInPlaceOfRecords(std::string_view content) {
+    return !content.empty() && isPlainText(content);
+}
+
 bool isDateLine(std::string_view line) {
     return isDateText(line.substr(0, line.find('|')));
 }

@@ -2,12 +2,19 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 
 #include "platform/Errors.h"
 #include "platform/OpenFile.h"
+#include "store/LegacyConversion.h"
+#include "store/LegacyText.h"
 #include "store/ReminderListErrors.h"
 
 namespace {
+
+// A file of records nearly always shows a byte that no text holds within its first record; only
+// a file that reads as text that far is read whole.
+constexpr std::int64_t FirstLook = 4096;
 
 std::int64_t recordOffset(long recordNumber) {
     return static_cast<std::int64_t>(recordNumber) * static_cast<std::int64_t>(RecordSize);
@@ -36,11 +43,37 @@ void ReminderFile::open(const std::string& path) {
     // system would let write anyway.
     m_readOnly = opened.writingRefused || !status.hasWriteBit;
     m_knownState = status.identity;
+    m_text = textInPlace(status.identity.size);
+}
+
+std::optional<ReminderFile::TextInPlace> ReminderFile::textInPlace(std::int64_t size) const {
+    std::string content(static_cast<std::size_t>(std::min(size, FirstLook)), '\0');
+    readAt(m_fd, reinterpret_cast<unsigned char*>(content.data()), content.size(), 0, m_path);
+    if (!isTextInPlaceOfRecords(content)) {
+        return std::nullopt;
+    }
+    content.resize(static_cast<std::size_t>(size));
+    readAt(m_fd, reinterpret_cast<unsigned char*>(content.data()), content.size(), 0, m_path);
+    if (!isTextInPlaceOfRecords(content)) {
+        return std::nullopt;
+    }
+    const LegacyText text = readLegacyText(content);
+    if (!isReminderList(text)) {
+        return TextInPlace{};
+    }
+    return TextInPlace{true, legacyRecords(text)};
 }
 
 void ReminderFile::checkWritable() const {
     if (!isOpen()) {
         failFileOperation("write", m_path, EBADF);
+    }
+    if (m_text) {
+        // A text that was moved away or replaced since is loaded again, and may be a list then.
+        if (fileIdentityAt(m_path) != m_knownState) {
+            throw ReminderListChangedOnDisk(m_path);
+        }
+        throw ReminderListIsText(m_path, m_text->isOldList);
     }
     if (m_readOnly) {
         throw ReminderListReadOnly(m_path);
@@ -61,6 +94,9 @@ void ReminderFile::close() {
 }
 
 long ReminderFile::sizeInRecords() const {
+    if (m_text) {
+        return static_cast<long>(m_text->records.size() / RecordSize);
+    }
     const std::int64_t size = openFileStatus(m_fd, m_path).identity.size;
     return static_cast<long>(size / static_cast<std::int64_t>(RecordSize));
 }
@@ -84,6 +120,15 @@ std::vector<unsigned char> ReminderFile::readBlock(long count) {
 
 void ReminderFile::readWhole(unsigned char* into, long count) {
     const std::size_t size = static_cast<std::size_t>(std::max(count, 0L)) * RecordSize;
+    if (m_text) {
+        const std::size_t offset = static_cast<std::size_t>(recordOffset(m_position));
+        if (offset + size > m_text->records.size()) {
+            failFileOperation("read", m_path, EIO);
+        }
+        std::memcpy(into, m_text->records.data() + offset, size);
+        m_position += std::max(count, 0L);
+        return;
+    }
     readAt(m_fd, into, size, recordOffset(m_position), m_path);
     m_position += std::max(count, 0L);
 }

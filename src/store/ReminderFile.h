@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,10 @@
 // The file's state (which file, size, modification time) is kept from the open and from each of
 // our own writes; a write first checks that the file is still in that state, so that a record
 // number of the loaded list never lands in a file that another program has changed since.
+//
+// A file that holds a text instead of records (an old list of line pairs that is not converted,
+// or any other text put in its place) is never read or written as records: an old list reads as
+// the records it converts to, any other text as no records, and every write is refused.
 class ReminderFile {
 public:
     ReminderFile() = default;
@@ -31,10 +36,12 @@ public:
     bool isOpen() const { return m_fd >= 0; }
     const std::string& path() const { return m_path; }
     // Whether the open file may only be read.
-    bool isReadOnly() const { return m_readOnly; }
-    // Throws ReminderListReadOnly for a read-only file and ReminderListChangedOnDisk when the file
-    // at the path is no longer the one opened or last written by us. A closed file fails with
-    // FileError.
+    bool isReadOnly() const { return m_readOnly || m_text.has_value(); }
+    // Whether the open file holds a text instead of records.
+    bool holdsText() const { return m_text.has_value(); }
+    // Throws ReminderListReadOnly for a read-only file, ReminderListIsText for a text, and
+    // ReminderListChangedOnDisk when the file at the path is no longer the one opened or last
+    // written by us. A closed file fails with FileError.
     void checkWritable() const;
 
     // The size in whole records; an incomplete tail is not counted.
@@ -52,6 +59,15 @@ public:
     void write(const RecordBuffer& buffer);
 
 private:
+    // A text read in place of records.
+    struct TextInPlace {
+        bool isOldList = false;
+        // The records an old list converts to; none for any other text.
+        std::string records;
+    };
+
+    // The text the open file holds in place of records; nothing for a file of records.
+    std::optional<TextInPlace> textInPlace(std::int64_t size) const;
     // Reads count whole records at the position into memory of that size and moves on.
     void readWhole(unsigned char* into, long count);
 
@@ -60,4 +76,5 @@ private:
     std::string m_path;
     bool m_readOnly = false;
     FileIdentity m_knownState;
+    std::optional<TextInPlace> m_text;
 };

@@ -11,6 +11,24 @@ ReminderListReadOnly::ReminderListReadOnly(const std::string& path)
                               {path}),
                 EACCES) {}
 
+ReminderListReadOnly::ReminderListReadOnly(const std::string& message, int systemError)
+    : FileError(message, systemError) {}
+
+ReminderListIsText::ReminderListIsText(const std::string& path, bool isOldList)
+    : ReminderListReadOnly(
+          withArguments(
+              isOldList
+                  ? uiText("ReminderList",
+                           "The reminder list \"%1\" is still a text list of an older release "
+                           "that could not be converted, so changes cannot be saved. Make room "
+                           "on the disk and start Tervalo again to convert it.")
+                  : uiText("ReminderList",
+                           "\"%1\" is a text, not a reminder list, so Tervalo neither reads it "
+                           "nor saves changes to it. Move it out of the folder to start a new "
+                           "list."),
+              {path}),
+          EACCES) {}
+
 ReminderListChangedOnDisk::ReminderListChangedOnDisk(const std::string& path)
     : FileError(withArguments(
           uiText("ReminderList",

@@ -9,6 +9,17 @@
 class ReminderListReadOnly : public FileError {
 public:
     explicit ReminderListReadOnly(const std::string& path);
+
+protected:
+    ReminderListReadOnly(const std::string& message, int systemError);
+};
+
+// The reminder file holds a text, not records: an old list that is not converted yet, or some
+// other file. It is shown (an old list with its reminders, any other text as an empty list) but
+// never written into; the message names the file and says what to do.
+class ReminderListIsText : public ReminderListReadOnly {
+public:
+    ReminderListIsText(const std::string& path, bool isOldList);
 };
 
 // The reminder file is no longer the file that was loaded (or last written by us): another

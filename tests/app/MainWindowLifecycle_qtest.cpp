@@ -81,7 +81,7 @@ private slots:
         QCOMPARE(Form1->table().cell(ReminderTable::Name, 1), std::string("Bob"));
     }
 
-    // The start goes on and the load's own check stops at the text; the next start looks again.
+    // The start goes on and loads no record from the text; the next start looks again.
     void aTextThatIsNoReminderListIsLeftUntouchedAndNamed() {
         ProgramFolder folder;
         const std::string calendar = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nEND:VCALENDAR\r\n";
@@ -94,8 +94,11 @@ private slots:
         expected += folder.file("Tervalo.DAT");
         expected +=
             "\" is a text but no reminder list of an older release: it was not converted "
-            "and was left untouched.";
+            "and was left untouched. Nothing can be saved to it; move it out of the folder to "
+            "start a new list.";
         QCOMPARE(boxes.front().text, expected);
+        QCOMPARE(boxes.size(), size_t(1));
+        QVERIFY(Form1->table().isEmpty());
         QCOMPARE(readWholeFile(folder.file("Tervalo.DAT")), calendar);
         QVERIFY(!fileExists(folder.file("Tervalo.DAT.txt")));
         QVERIFY(folder.settingsText().find("SubVersion") == std::string::npos);

@@ -494,4 +494,64 @@ TEST_F(TerminalCommandsTest, TheExportToADashGoesToStandardOutput) {
     EXPECT_FALSE(fileExists(m_folder.file("-")));
 }
 
+// Every command that reads or writes the list converts an old text list first, as a start of the
+// window does, also one shorter than a record.
+TEST_F(TerminalCommandsTest, EveryCommandConvertsAnOldTextListFirst) {
+    const std::string oldList = "Anna Smith\r\n30/12/1969\r\n";
+    const std::string contacts = m_folder.file("contacts.vcf");
+    writeWholeFile(contacts,
+                   "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Bob\r\nBDAY:--1231\r\nEND:VCARD\r\n");
+    const std::string keptCopy = m_folder.file("Tervalo.DAT.txt");
+    // Each command and a part of what it prints.
+    const std::vector<std::pair<std::vector<std::string>, std::string>> commands{
+        {{"--today=2026-12-30", "--upcoming=7"}, "\tAnna Smith\t"},
+        {{"--export-ical=-"}, "SUMMARY:Anna Smith"},
+        {{"--import-vcard=" + contacts}, "1 reminder added"}};
+    for (const auto& [command, printed] : commands) {
+        SCOPED_TRACE(command.back());
+        writeWholeFile(remindersPath(), oldList);
+        std::filesystem::remove(keptCopy);
+        const Finished finished = run(command);
+        EXPECT_EQ(finished.status, 0) << finished.err;
+        EXPECT_EQ(finished.err,
+                  "tervalo: Database was converted to new format\n\nThe old list was kept as \"" +
+                      keptCopy + "\".\n");
+        EXPECT_NE(finished.out.find(printed), std::string::npos) << finished.out;
+        EXPECT_EQ(readWholeFile(keptCopy), oldList);
+        EXPECT_TRUE(readWholeFile(remindersPath())
+                        .starts_with(recordBytes("Anna Smith", "30/12/1969|18|All")));
+    }
+}
+
+// A text that is no list is neither read nor written: every command refuses it, naming it.
+TEST_F(TerminalCommandsTest, EveryCommandRefusesATextThatIsNoList) {
+    const std::string calendar = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nEND:VCALENDAR\r\n";
+    writeWholeFile(remindersPath(), calendar);
+    const std::string contacts = m_folder.file("contacts.vcf");
+    writeWholeFile(contacts,
+                   "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Bob\r\nBDAY:--1231\r\nEND:VCARD\r\n");
+    const std::string exported = m_folder.file("out.ics");
+    const std::vector<std::vector<std::string>> commands{{"--upcoming=7"},
+                                                         {"--export-ical=-"},
+                                                         {"--export-ical=" + exported},
+                                                         {"--import-vcard=" + contacts}};
+    for (const bool pinned : {false, true}) {
+        if (pinned) {
+            // The upcoming dates are then read without the toolkit.
+            pinDateFormat("dd/MM/yyyy");
+        }
+        for (const std::vector<std::string>& command : commands) {
+            SCOPED_TRACE(command.back());
+            const Finished refused = run(command);
+            EXPECT_EQ(refused.status, 2);
+            EXPECT_EQ(refused.out, "");
+            EXPECT_NE(refused.err.find("\"" + remindersPath() + "\" is a text"), std::string::npos)
+                << refused.err;
+        }
+    }
+    EXPECT_EQ(readWholeFile(remindersPath()), calendar);
+    EXPECT_FALSE(fileExists(exported));
+    EXPECT_FALSE(fileExists(m_folder.file("Tervalo.DAT.txt")));
+}
+
 }  // namespace

@@ -3,7 +3,8 @@
 // rewrite or exactly those of after it: every file whole, no reminder lost, no scratch file
 // left (for a contact import: the old list, or the old list and every new reminder). A rewrite that
 // writes records one at a time in place may also stop between them, each record then old or new;
-// the legacy conversion may stop after keeping its copy of the text. TERVALO_KILLS sets the number
+// the legacy conversion may stop after keeping its copy of the text, also when the disk fills up in
+// the middle of it and a later start converts. TERVALO_KILLS sets the number
 // of kills, spread over the rewrites (scripts/kill-test.sh runs a thousand); without it each
 // rewrite gets a short round.
 #include <algorithm>
@@ -15,6 +16,7 @@
 #include <map>
 #include <optional>
 #include <random>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -31,6 +33,7 @@
 #include "settings/SettingsFile.h"
 #include "store/CategoryMove.h"
 #include "store/ContactImport.h"
+#include "store/DiskRoom.h"
 #include "store/LegacyConversion.h"
 #include "store/RecordBytes.h"
 #include "store/ReminderLoader.h"
@@ -192,14 +195,28 @@ void prepareLegacyFiles(const std::string& folder) {
     writeWholeFile(folder + settings::FileName, LegacySettings);
 }
 
-// The copy is written first: the text may already have its copy beside it, empty when the kill
-// came before the copy's one crash-safe write.
+// The copy is written first: the text may already have its copy beside it, always a whole one.
 bool textWithItsCopy(const Files& files, const Files& oldFiles, const Files&) {
     Files withoutCopy = files;
     const auto copy = withoutCopy.extract(KeptCopyName);
-    const std::string text = oldFiles.at(ReminderFileName);
-    return !copy.empty() && (copy.mapped().empty() || copy.mapped() == text) &&
+    return !copy.empty() && copy.mapped() == oldFiles.at(ReminderFileName) &&
            withoutCopy == oldFiles;
+}
+
+// A start whose disk fills up at a random point of the conversion, in the copy or in the records,
+// and the next start, with room again, that converts.
+void convertOnAFullDiskThenWithRoom(const std::string& folder) {
+    const std::size_t text = legacyText().size();
+    std::mt19937 random(static_cast<unsigned>(::getpid()));
+    std::uniform_int_distribution<std::size_t> room(0, text + text);
+    {
+        const DiskRoom disk(room(random));
+        if (convertLegacyFileIfDue(SettingsFile(folder + settings::FileName), folder).outcome !=
+            LegacyOutcome::NotFinished) {
+            throw std::logic_error("the conversion fitted on a full disk");
+        }
+    }
+    convertLegacyFileIfDue(SettingsFile(folder + settings::FileName), folder);
 }
 
 // The contact import: many new dates after a long list, added in one replace.
@@ -246,6 +263,13 @@ const Rewrite Rewrites[] = {
      [](const std::string& folder) {
          convertLegacyFileIfDue(SettingsFile(folder + settings::FileName), folder);
      },
+     [] {
+         return Files{{ReminderFileName, convertedRecords()},
+                      {settings::FileName, LegacySettings},
+                      {KeptCopyName, legacyText()}};
+     },
+     textWithItsCopy},
+    {"LegacyConversionOnAFullDisk", prepareLegacyFiles, convertOnAFullDiskThenWithRoom,
      [] {
          return Files{{ReminderFileName, convertedRecords()},
                       {settings::FileName, LegacySettings},

@@ -10,6 +10,7 @@
 #include "platform/ShortDateFormat.h"
 #include "store/FailingFileStep.h"
 #include "store/RecordBytes.h"
+#include "store/ReminderListErrors.h"
 #include "store/ReminderRecord.h"
 #include "support/TempDir.h"
 
@@ -162,6 +163,18 @@ TEST_F(ContactImportTest, AStoredDateThatDoesNotReadStopsBeforeAnythingIsWritten
     writeWholeFile(m_folder.file("Tervalo.DAT"), stored);
     EXPECT_THROW(importContactDates(m_folder.path(), someCards()), ConversionError);
     EXPECT_EQ(readWholeFile(m_folder.file("Tervalo.DAT")), stored);
+}
+
+// An old list that is not converted (short enough to hold no record), or any other text, is no
+// list of records to add to: it is left as it was.
+TEST_F(ContactImportTest, AListThatIsATextIsRefusedAndLeftAsItWas) {
+    for (const std::string text : {"Anna\r\n12/03/1970\r\n", "Shopping\nbread\n"}) {
+        SCOPED_TRACE(text);
+        writeWholeFile(m_folder.file("Tervalo.DAT"), text);
+        EXPECT_THROW(importContactDates(m_folder.path(), someCards()), ReminderListIsText);
+        EXPECT_EQ(readWholeFile(m_folder.file("Tervalo.DAT")), text);
+        EXPECT_EQ(filesIn(m_folder.path()), std::vector<std::string>{"Tervalo.DAT"});
+    }
 }
 
 TEST_F(ContactImportTest, AnUnreadableVCardFileIsAFileError) {

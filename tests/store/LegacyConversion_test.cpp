@@ -13,6 +13,7 @@
 
 #include "platform/Errors.h"
 #include "settings/SettingKeys.h"
+#include "store/DiskRoom.h"
 #include "store/FailingFileStep.h"
 #include "store/RecordBytes.h"
 #include "store/ReminderLoader.h"
@@ -273,7 +274,7 @@ TEST_F(LegacyConversionTest, OneHundredNamesTakenStopsTheConversion) {
 
     const std::string another = TwoPairs + "Carla\r\n1/1/2001\r\n";
     writeWholeFile(dataFile(), another);
-    EXPECT_THROW(convert(), FileError);
+    EXPECT_EQ(convert().outcome, LegacyOutcome::NotFinished);
     EXPECT_EQ(readWholeFile(dataFile()), another);
     EXPECT_FALSE(fileExists(m_dir.file("Tervalo.DAT.100.txt")));
 }
@@ -292,8 +293,11 @@ TEST_F(LegacyConversionTest, WritesTheSubVersionOnlyWhenTheVersionHasOne) {
     };
     writeSubVersion(m_settings, "", LegacyOutcome::NothingDone);
     EXPECT_EQ(stored(), "missing");
-    // A text that is no list is looked at again by the next start.
+    // A text that is no list, or a list whose conversion did not finish, is looked at again by
+    // the next start.
     writeSubVersion(m_settings, "1.1.3.0", LegacyOutcome::LeftUntouched);
+    EXPECT_EQ(stored(), "missing");
+    writeSubVersion(m_settings, "1.1.3.0", LegacyOutcome::NotFinished);
     EXPECT_EQ(stored(), "missing");
     writeSubVersion(m_settings, "1.1.3.0", LegacyOutcome::NothingDone);
     EXPECT_EQ(stored(), "3");
@@ -316,8 +320,11 @@ TEST_F(LegacyConversionTest, ConvertedRecordsAreNeverConvertedAgainWhenTheVersio
 }
 
 LegacyConversion converted(std::vector<std::string> namesLeftOut) {
-    return {LegacyOutcome::Converted, "/d/Tervalo.DAT", "/d/Tervalo.DAT.txt",
-            std::move(namesLeftOut)};
+    return {LegacyOutcome::Converted,
+            "/d/Tervalo.DAT",
+            "/d/Tervalo.DAT.txt",
+            std::move(namesLeftOut),
+            {}};
 }
 
 TEST(ConversionMessage, NamesTheKeptCopyAndWhatWasLeftOut) {
@@ -338,10 +345,16 @@ TEST(ConversionMessage, NamesTheKeptCopyAndWhatWasLeftOut) {
               "M\xC3\xBCller");
 }
 
-TEST(ConversionMessage, TellsThatATextWasLeftUntouched) {
-    EXPECT_EQ(conversionMessage({LegacyOutcome::LeftUntouched, "/d/Tervalo.DAT", {}, {}}),
+TEST(ConversionMessage, TellsThatATextWasLeftUntouchedOrNotConvertedAndWhatToDo) {
+    EXPECT_EQ(conversionMessage({LegacyOutcome::LeftUntouched, "/d/Tervalo.DAT", {}, {}, {}}),
               "\"/d/Tervalo.DAT\" is a text but no reminder list of an older release: it was not "
-              "converted and was left untouched.");
+              "converted and was left untouched. Nothing can be saved to it; move it out of the "
+              "folder to start a new list.");
+    EXPECT_EQ(conversionMessage({LegacyOutcome::NotFinished, "/d/Tervalo.DAT", {}, {}, "No room"}),
+              "The reminder list \"/d/Tervalo.DAT\" of an older release could not be converted to "
+              "the new format:\rNo room\r\rIt was left as it was, and no change can be saved to it "
+              "until it is converted. Make room on the disk; Tervalo tries again at its next "
+              "start.");
     EXPECT_EQ(conversionMessage({}), "");
 }
 
@@ -349,9 +362,10 @@ class ConversionFailureTest : public LegacyConversionTest,
                               public testing::WithParamInterface<std::pair<FileStep, const char*>> {
 };
 
-// A step fails while the copy is written, or, with the copy of an earlier start in place, while
-// the records replace the text.
-TEST_P(ConversionFailureTest, LeavesTheLegacyTextWholeAndRaises) {
+// A step fails (a full disk, a failing flush or rename) while the copy is written, or, with the
+// copy of an earlier start in place, while the records replace the text: the text stays, a copy
+// is whole or absent, and the next start converts.
+TEST_P(ConversionFailureTest, LeavesTheLegacyTextWholeAndTheNextStartConverts) {
     for (const bool copyInPlace : {false, true}) {
         SCOPED_TRACE(copyInPlace ? "copy in place" : "no copy");
         std::filesystem::remove(keptCopy());
@@ -361,11 +375,18 @@ TEST_P(ConversionFailureTest, LeavesTheLegacyTextWholeAndRaises) {
         writeWholeFile(dataFile(), TwoPairs);
         {
             FailingFileStep failure(GetParam().first, GetParam().second);
-            EXPECT_THROW(convert(), FileError);
+            const LegacyConversion conversion = convert();
+            EXPECT_EQ(conversion.outcome, LegacyOutcome::NotFinished);
+            EXPECT_NE(conversion.failure, "");
         }
         EXPECT_EQ(readWholeFile(dataFile()), TwoPairs);
-        EXPECT_FALSE(fileExists(backupFile()));
-        // The next start converts, and keeps one copy.
+        // No scratch file is left, and a copy only when it is whole.
+        if (fileExists(keptCopy())) {
+            EXPECT_EQ(otherFiles(), (std::vector<std::string>{"Tervalo.DAT", "Tervalo.DAT.txt"}));
+            EXPECT_EQ(readWholeFile(keptCopy()), TwoPairs);
+        } else {
+            EXPECT_EQ(otherFiles(), std::vector<std::string>{"Tervalo.DAT"});
+        }
         EXPECT_EQ(convert().outcome, LegacyOutcome::Converted);
         EXPECT_EQ(readWholeFile(dataFile()), TwoRecords);
         EXPECT_EQ(readWholeFile(keptCopy()), TwoPairs);
@@ -374,13 +395,30 @@ TEST_P(ConversionFailureTest, LeavesTheLegacyTextWholeAndRaises) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EachFileStep, ConversionFailureTest,
-                         testing::Values(std::pair{FileStep::Open, "Tervalo.DAT"},
-                                         std::pair{FileStep::Open, "Tervalo.DAT.txt"},
-                                         std::pair{FileStep::Open, "Tervalo.BAK"},
+                         testing::Values(std::pair{FileStep::Open, "Tervalo.BAK"},
                                          std::pair{FileStep::Write, "Tervalo.BAK"},
                                          std::pair{FileStep::Fsync, "Tervalo.BAK"},
                                          std::pair{FileStep::Close, "Tervalo.BAK"},
                                          std::pair{FileStep::Rename, "Tervalo.BAK"}));
+
+// The copy is written whole, but the records no longer fit on the disk: the copy stays whole
+// beside the text.
+TEST_F(LegacyConversionTest, ADiskThatFillsUpAfterTheCopyLeavesTheTextAndAWholeCopy) {
+    writeWholeFile(dataFile(), TwoPairs);
+    {
+        const DiskRoom disk(TwoPairs.size());
+        EXPECT_EQ(convert().outcome, LegacyOutcome::NotFinished);
+    }
+    EXPECT_EQ(readWholeFile(dataFile()), TwoPairs);
+    EXPECT_EQ(readWholeFile(keptCopy()), TwoPairs);
+    EXPECT_EQ(otherFiles(), (std::vector<std::string>{"Tervalo.DAT", "Tervalo.DAT.txt"}));
+}
+
+TEST_F(LegacyConversionTest, AFileThatCannotBeReadRaises) {
+    writeWholeFile(dataFile(), TwoPairs);
+    FailingFileStep failure(FileStep::Open, "Tervalo.DAT");
+    EXPECT_THROW(convert(), FileError);
+}
 
 std::string legacyText(int pairs) {
     std::string text;

@@ -270,3 +270,100 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<ChangeCase>& info) { return info.param.name; });
 
 }  // namespace
+
+namespace {
+
+struct TextCase {
+    const char* what;
+    std::string content;
+    // The records it reads as: an old list's converted ones, none for any other text.
+    std::string records;
+    bool isOldList;
+};
+
+// The first look at a file is at its first 4096 bytes: a text longer than that is read whole.
+constexpr int LongListPairs = 250;
+
+std::string longOldList() {
+    std::string text;
+    for (int i = 0; i < LongListPairs; ++i) {
+        text += "Reminder " + std::to_string(i) + "\r\n01/02/2000\r\n";
+    }
+    return text;
+}
+
+std::string longOldListRecords() {
+    std::string records;
+    for (int i = 0; i < LongListPairs; ++i) {
+        records += recordBytes("Reminder " + std::to_string(i), "01/02/2000|18|All");
+    }
+    return records;
+}
+
+const std::string LongOldList = longOldList();
+
+class TextInPlaceTest : public ReminderFileTest, public testing::WithParamInterface<TextCase> {};
+
+// Read as what it stands for, never as records; every write refused before anything changes,
+// with a message that names the file.
+TEST_P(TextInPlaceTest, IsNeverReadOrWrittenAsRecords) {
+    const TextCase& c = GetParam();
+    writeWholeFile(m_path, c.content);
+    m_file.open(m_path);
+    EXPECT_TRUE(m_file.holdsText());
+    EXPECT_TRUE(m_file.isReadOnly());
+    ASSERT_EQ(static_cast<std::size_t>(m_file.sizeInRecords()), c.records.size() / RecordSize);
+    const std::vector<unsigned char> read = m_file.readBlock(m_file.sizeInRecords());
+    EXPECT_EQ(std::string(read.begin(), read.end()), c.records);
+    EXPECT_THROW(m_file.readBlock(1), FileError);
+
+    m_file.seek(0);
+    try {
+        m_file.write(recordBuffer(m_first));
+        ADD_FAILURE() << "written";
+    } catch (const ReminderListIsText& refusal) {
+        const std::string message = refusal.what();
+        EXPECT_NE(message.find("\"" + m_path + "\""), std::string::npos) << message;
+        EXPECT_EQ(message.find("older release") != std::string::npos, c.isOldList) << message;
+    }
+    EXPECT_EQ(readWholeFile(m_path), c.content);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TextInPlaceTest,
+    testing::Values(
+        TextCase{
+            "OldList", "Anna\r\n12/03/1970\r\nBob\r\n02/01/1985|09|Work\r\n",
+            recordBytes("Anna", "12/03/1970|18|All") + recordBytes("Bob", "02/01/1985|09|Work"),
+            true},
+        TextCase{"OldListLongerThanTheFirstLook", LongOldList, longOldListRecords(), true},
+        TextCase{"Calendar", "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nEND:VCALENDAR\r\n", "", false}),
+    [](const testing::TestParamInfo<TextCase>& info) { return std::string(info.param.what); });
+
+// A byte no text holds, anywhere in the file, makes it a file of records (a damaged one here).
+TEST_F(ReminderFileTest, AByteNoTextHoldsMakesAFileOfRecords) {
+    for (const std::size_t at :
+         {std::size_t{0}, std::size_t{4'095}, std::size_t{4'096}, LongOldList.size() - 1}) {
+        SCOPED_TRACE(at);
+        std::string content = LongOldList;
+        content[at] = '\0';
+        writeWholeFile(m_path, content);
+        m_file.open(m_path);
+        EXPECT_FALSE(m_file.holdsText());
+        EXPECT_EQ(static_cast<std::size_t>(m_file.sizeInRecords()), content.size() / RecordSize);
+        m_file.seek(0);
+        m_file.write(recordBuffer(m_first));
+        EXPECT_EQ(readWholeFile(m_path).substr(0, RecordSize), m_first);
+    }
+}
+
+// A text moved away (or replaced) since it was opened is the user's mend: the list is loaded
+// again.
+TEST_F(ReminderFileTest, ATextMovedAwayAsksForTheListToBeLoadedAgain) {
+    writeWholeFile(m_path, "notes\r\n");
+    m_file.open(m_path);
+    std::filesystem::rename(m_path, m_path + ".moved");
+    EXPECT_THROW(m_file.checkWritable(), ReminderListChangedOnDisk);
+}
+
+}  // namespace

@@ -1,8 +1,11 @@
 #include "platform/NewFile.h"
 
 #include <cerrno>
+#include <cstdio>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/Errors.h"
 
@@ -20,4 +23,27 @@ std::optional<std::uintmax_t> regularFileSize(const std::string& path) {
         return std::nullopt;
     }
     return static_cast<std::uintmax_t>(status.st_size);
+}
+
+bool moveWithoutReplacing(const std::string& from, const std::string& to) {
+#ifdef RENAME_NOREPLACE
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
+        return true;
+    }
+    if (errno == EEXIST) {
+        return false;
+    }
+    // A file system that cannot rename without replacing can still take a second name.
+    if (errno != EINVAL && errno != ENOSYS) {
+        failFileOperation("rename", from, errno);
+    }
+#endif
+    if (::link(from.c_str(), to.c_str()) != 0) {
+        if (errno == EEXIST) {
+            return false;
+        }
+        failFileOperation("rename", from, errno);
+    }
+    ::unlink(from.c_str());
+    return true;
 }

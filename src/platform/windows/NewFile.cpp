@@ -23,3 +23,15 @@ std::optional<std::uintmax_t> regularFileSize(const std::string& path) {
     }
     return (static_cast<std::uintmax_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
 }
+
+// Without MOVEFILE_REPLACE_EXISTING the move fails when the name is taken.
+bool moveWithoutReplacing(const std::string& from, const std::string& to) {
+    if (::MoveFileExW(wideText(from).c_str(), wideText(to).c_str(), MOVEFILE_WRITE_THROUGH)) {
+        return true;
+    }
+    const DWORD error = ::GetLastError();
+    if (error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS) {
+        return false;
+    }
+    failFileOperation("rename", from, lastSystemError());
+}

@@ -10,6 +10,7 @@
 #include <filesystem>
 
 #include "app/Windows.h"
+#include "store/DiskRoom.h"
 #include "store/FailingFileStep.h"
 #include "support/ProgramFolder.h"
 #include "views/dialogs/ColourComboBox.h"
@@ -339,6 +340,54 @@ private slots:
         for (int row = 0; row < before.rowCount(); ++row) {
             QVERIFY(Form1->table().row(row) == before.row(row));
         }
+    }
+
+    void aTextInPlaceOfTheListIsShownAndEveryChangeRefused_data() {
+        QTest::addColumn<ListCommand>("command");
+        QTest::addColumn<bool>("oldList");
+        QTest::newRow("old list, add") << ListCommand::Add << true;
+        QTest::newRow("old list, edit") << ListCommand::Edit << true;
+        QTest::newRow("old list, delete") << ListCommand::Delete << true;
+        QTest::newRow("calendar, add") << ListCommand::Add << false;
+    }
+    // An old list whose conversion found the disk full at the start, and a text that is no list:
+    // shown as they read (the old list's reminders, nothing of the other) and never written into.
+    void aTextInPlaceOfTheListIsShownAndEveryChangeRefused() {
+        QFETCH(ListCommand, command);
+        QFETCH(bool, oldList);
+        ProgramFolder folder;
+        const std::string path = folder.file("Tervalo.DAT");
+        const std::string text =
+            oldList ? "Anna\r\n12/03/1970\r\nBob\r\n02/01/1985|02|All\r\nCarla\r\n01/07/2000\r\n"
+                    : "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nEND:VCALENDAR\r\n";
+        writeWholeFile(path, text);
+        {
+            const DiskRoom fullDisk(0);
+            folder.start();
+        }
+        const auto& shown = folder.platform.messages.shown;
+        QVERIFY(!shown.empty());
+        QCOMPARE(shown.front().kind, MessageKind::Warning);
+        QVERIFY(shown.front().text.find("\"" + path + "\"") != std::string::npos);
+        const std::vector<std::string> expected =
+            oldList ? std::vector<std::string>{"Anna", "Bob", "Carla"}
+                    : std::vector<std::string>{""};
+        QCOMPARE(shownNames(), expected);
+        folder.platform.messages.shown.clear();
+
+        if (oldList) {
+            runCommand(folder, command);
+        } else {
+            Form1->SpeedButton4->click();
+        }
+
+        QCOMPARE(folder.platform.modal.runs, 0);
+        QCOMPARE(shown.size(), size_t(1));
+        QVERIFY(shown.front().text.find("\"" + path + "\"") != std::string::npos);
+        QVERIFY(shown.front().text.find(oldList ? "could not be converted" : "is a text") !=
+                std::string::npos);
+        QCOMPARE(readWholeFile(path), text);
+        QVERIFY(!fileExists(folder.file("Tervalo.DAT.txt")));
     }
 
     void aListChangedOnDiskIsNotWrittenButLoadedAgain_data() {

@@ -34,14 +34,14 @@ struct LegacyConversion {
 };
 
 // Converts dataDir + "Tervalo.DAT" when it exists, "SubVersion" (default "1") is below 2 and the
-// file is a reminder list of line pairs (isPlainText, isReminderList). Anything else is left
-// untouched: an empty file, and a file that is no text, which is taken for records (the settings
-// file was lost or replaced) and left to the load's own checks, silently; a text that is no list,
-// telling so. Before the records replace the text, the text is kept beside it (keepLegacyCopy).
-// The records replace the text in one crash-safe step through "Tervalo.BAK", so the folder holds
-// the old text or the new records whatever happens; when writing the copy or the records fails,
-// the outcome is NotFinished. Throws ConversionError when "SubVersion" is not a whole number,
-// FileError when the file cannot be read.
+// file is a reminder list of line pairs (isTextInPlaceOfRecords, isReminderList). Anything else is
+// left untouched: an empty file, and a file that is no text, which is taken for records (the
+// settings file was lost or replaced) and left to the load's own checks, silently; a text that is
+// no list, telling so. Before the records replace the text, the text is kept beside it
+// (keepLegacyCopy). The records replace the text in one crash-safe step through "Tervalo.BAK", so
+// the folder holds the old text or the new records whatever happens; when writing the copy or the
+// records fails, the outcome is NotFinished. Throws ConversionError when "SubVersion" is not a
+// whole number, FileError when the file cannot be read.
 LegacyConversion convertLegacyFileIfDue(const SettingsFile& settings, const std::string& dataDir);
 
 // Keeps text, the legacy list at dataDir + "Tervalo.DAT", as "Tervalo.DAT.txt" beside it, or as

@@ -3,6 +3,7 @@
 #include "platform/DataFolder.h"
 #include "platform/PrivateProfile.h"
 #include "platform/ProgramPath.h"
+#include "platform/ShownPath.h"
 #include "platform/UiText.h"
 #include "platform/desktop/DesktopServices.h"
 #include "settings/SettingKeys.h"
@@ -51,5 +52,6 @@ std::string listCopiedMessage(const std::string& programFolder, const std::strin
                            "is no longer the program's own: you may not write it, or others may "
                            "write it too.\r\r%2 were copied to\r%3\rwhere the program keeps "
                            "them from now on.");
-    return withArguments(uiText("DataFolderStart", copied), {programFolder, names, dataFolder});
+    return withArguments(uiText("DataFolderStart", copied),
+                         {shownPath(programFolder), names, shownPath(dataFolder)});
 }

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "platform/ShownPath.h"
 #include "platform/UiText.h"
 
 namespace {
@@ -36,7 +37,8 @@ std::string invalidIntegerMessage(const std::string& text) {
 }
 
 std::string unableToWriteMessage(const std::string& path, int systemError) {
-    std::string message = withArguments(uiText("FileError", "Unable to write to %1"), {path});
+    std::string message =
+        withArguments(uiText("FileError", "Unable to write to %1"), {shownPath(path)});
     if (systemError != 0) {
         message += "\n";
         message += std::strerror(systemError);
@@ -48,10 +50,10 @@ std::string fileErrorMessage(const std::string& action, const std::string& path,
     for (const ActionMessage& known : ActionMessages) {
         if (action == known.action) {
             return withArguments(uiText("FileError", known.message),
-                                 {path, std::strerror(systemError)});
+                                 {shownPath(path), std::strerror(systemError)});
         }
     }
-    return "Cannot " + action + " \"" + path + "\": " + std::strerror(systemError);
+    return "Cannot " + action + " \"" + shownPath(path) + "\": " + std::strerror(systemError);
 }
 
 void failFileOperation(const std::string& action, const std::string& path, int systemError) {

@@ -6,6 +6,7 @@
 #include "platform/FileContent.h"
 #include "platform/FileSystemCalls.h"
 #include "platform/RegularFileOpen.h"
+#include "platform/ShownPath.h"
 #include "platform/UiText.h"
 
 namespace {
@@ -19,7 +20,7 @@ std::string sizeText(std::size_t bytes) {
 
 [[noreturn]] void failTooLarge(const std::string& path, std::size_t limit) {
     throw FileError(withArguments(uiText("FileError", "Cannot read \"%1\": it is larger than %2"),
-                                  {path, sizeText(limit)}),
+                                  {shownPath(path), sizeText(limit)}),
                     EFBIG);
 }
 
@@ -42,7 +43,7 @@ void failNotRegularFile(const std::string& path) {
     throw FileError(withArguments(uiText("FileError",
                                          "Cannot read \"%1\": it is not a regular file but a "
                                          "folder, a device, a FIFO or a socket"),
-                                  {path}),
+                                  {shownPath(path)}),
                     EINVAL);
 }
 

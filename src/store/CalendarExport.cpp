@@ -8,6 +8,7 @@
 #include "platform/FileKind.h"
 #include "platform/FileReplace.h"
 #include "platform/RegularFile.h"
+#include "platform/ShownPath.h"
 #include "platform/UiText.h"
 #include "platform/UniversalTime.h"
 #include "platform/Utf8.h"
@@ -77,14 +78,14 @@ void refuseTarget(const ExportTarget& target, const std::vector<std::string>& ow
             uiText("CalendarExport",
                    "Cannot export to \"%1\": it is not a regular file (a folder, a device, a "
                    "FIFO or a socket)"),
-            {target.path}));
+            {shownPath(target.path)}));
     }
     for (const std::string& own : ownFiles) {
         if (writesSameFile(target.path, own)) {
             throw FileError(
                 withArguments(uiText("CalendarExport",
                                      "Cannot export to \"%1\": it is Tervalo's own file \"%2\""),
-                              {target.path, own}));
+                              {shownPath(target.path), shownPath(own)}));
         }
     }
     if (kind == FileKind::Regular && !target.replaceAnyFile &&
@@ -92,7 +93,7 @@ void refuseTarget(const ExportTarget& target, const std::vector<std::string>& ow
         throw NotACalendarError(withArguments(
             uiText("CalendarExport",
                    "Will not replace \"%1\": it holds no calendar (it does not start with %2)"),
-            {target.path, std::string(CalendarStart)}));
+            {shownPath(target.path), std::string(CalendarStart)}));
     }
 }
 
@@ -184,7 +185,7 @@ std::size_t exportCalendarFile(const ExportTarget& target, const std::string& da
 std::string exportSummary(std::size_t count, const std::string& path) {
     return withArguments(count == 1 ? uiText("CalendarExport", "%1 reminder written to %2")
                                     : uiText("CalendarExport", "%1 reminders written to %2"),
-                         {std::to_string(count), path});
+                         {std::to_string(count), shownPath(path)});
 }
 
 std::string utcStamp(std::time_t moment) {

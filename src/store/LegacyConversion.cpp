@@ -8,6 +8,7 @@
 #include "platform/FileReplace.h"
 #include "platform/IntegerText.h"
 #include "platform/NewFile.h"
+#include "platform/ShownPath.h"
 #include "platform/UiText.h"
 #include "settings/SettingKeys.h"
 #include "store/DateInfo.h"
@@ -139,7 +140,7 @@ std::string conversionMessage(const LegacyConversion& conversion) {
                                     "\"%1\" is a text but no reminder list of an older release: "
                                     "it was not converted and was left untouched. Nothing can be "
                                     "saved to it; move it out of the folder to start a new list."),
-                             {conversion.file});
+                             {shownPath(conversion.file)});
     }
     if (conversion.outcome == LegacyOutcome::NotFinished) {
         return withArguments(
@@ -148,12 +149,12 @@ std::string conversionMessage(const LegacyConversion& conversion) {
                    "new format:\r%2\r\rIt was left as it was, and no change can be saved to it "
                    "until it is converted. Make room on the disk; Tervalo tries again at its "
                    "next start."),
-            {conversion.file, conversion.failure});
+            {shownPath(conversion.file), conversion.failure});
     }
     std::string message =
         uiText("LegacyConversion", ConvertedMessage) + "\r\r" +
         withArguments(uiText("LegacyConversion", "The old list was kept as \"%1\"."),
-                      {conversion.keptCopy});
+                      {shownPath(conversion.keptCopy)});
     const std::size_t count = conversion.namesLeftOut.size();
     if (count == 0) {
         return message;

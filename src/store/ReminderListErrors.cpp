@@ -2,13 +2,14 @@
 
 #include <cerrno>
 
+#include "platform/ShownPath.h"
 #include "platform/UiText.h"
 
 ReminderListReadOnly::ReminderListReadOnly(const std::string& path)
     : FileError(withArguments(uiText("ReminderList",
                                      "The reminder list \"%1\" is read-only; "
                                      "changes cannot be saved."),
-                              {path}),
+                              {shownPath(path)}),
                 EACCES) {}
 
 ReminderListReadOnly::ReminderListReadOnly(const std::string& message, int systemError)
@@ -34,4 +35,4 @@ ReminderListChangedOnDisk::ReminderListChangedOnDisk(const std::string& path)
           uiText("ReminderList",
                  "The reminder list \"%1\" was changed by another program, so nothing was "
                  "saved. The list is loaded again as it is now."),
-          {path})) {}
+          {shownPath(path)})) {}

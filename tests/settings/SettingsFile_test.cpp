@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/Errors.h"
+#include "platform/ShownPath.h"
 #include "settings/SettingKeys.h"
 #include "support/TempDir.h"
 
@@ -146,7 +147,8 @@ TEST_F(SettingsFileTest, FailedWriteNamesTheFile) {
         unwritable.WriteInteger(Preferences, SortPrefer, 3);
         FAIL() << "no error raised";
     } catch (const FileError& error) {
-        EXPECT_EQ(error.what(), "Unable to write to " + path + "\nNo such file or directory");
+        EXPECT_EQ(error.what(),
+                  "Unable to write to " + shownPath(path) + "\nNo such file or directory");
     }
 }
 
@@ -164,7 +166,7 @@ TEST_F(SettingsFileTest, HeldWriteFailuresLetTheStepsRunAndComeOutAtTheirEnd) {
         });
         ADD_FAILURE() << "no error raised";
     } catch (const FileError& error) {
-        EXPECT_EQ(error.what(), "Unable to write to " + m_path + "\nIs a directory");
+        EXPECT_EQ(error.what(), "Unable to write to " + shownPath(m_path) + "\nIs a directory");
     }
     EXPECT_EQ(ran, (std::vector<std::string>{"first write", "default"}));
     // Outside the steps a failing write fails at once again.

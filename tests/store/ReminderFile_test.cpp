@@ -10,6 +10,7 @@
 
 #include "platform/Errors.h"
 #include "platform/FileSystemCalls.h"
+#include "platform/ShownPath.h"
 #include "store/FailingFileStep.h"
 #include "store/RecordBytes.h"
 #include "store/ReminderListErrors.h"
@@ -81,7 +82,8 @@ TEST_F(ReminderFileTest, FailingWriteRaisesFileErrorNamingTheFile) {
         m_file.write(recordBuffer(m_second));
         FAIL() << "no error";
     } catch (const FileError& error) {
-        EXPECT_NE(std::string(error.what()).find(m_path), std::string::npos) << error.what();
+        EXPECT_NE(std::string(error.what()).find(shownPath(m_path)), std::string::npos)
+            << error.what();
     }
     EXPECT_EQ(readWholeFile(m_path), m_first);
 }
@@ -158,7 +160,7 @@ TEST_P(ReadOnlyDecisionTest, OpensReadOnlyOnlyWhenWritingIsRefused) {
             m_file.write(recordBuffer(m_second));
             FAIL() << "written";
         } catch (const ReminderListReadOnly& error) {
-            EXPECT_EQ(std::string(error.what()), "The reminder list \"" + m_path +
+            EXPECT_EQ(std::string(error.what()), "The reminder list \"" + shownPath(m_path) +
                                                      "\" is read-only; changes cannot be saved.");
         }
         EXPECT_EQ(readWholeFile(m_path), m_first);

@@ -18,6 +18,7 @@
 #include "platform/FileSystemCalls.h"
 #include "platform/KeyCollator.h"
 #include "platform/ProgramFileVersion.h"
+#include "platform/ShownPath.h"
 #include "platform/SingleInstanceLock.h"
 #include "platform/windows/WideText.h"
 #include "support/TempDir.h"
@@ -33,6 +34,14 @@ TEST(WindowsVersionResource, IsEmptyForAFileWithoutOne) {
     writeWholeFile(dir.file("plain.exe"), "MZ not a program");
     EXPECT_EQ(GetFileVersionText(dir.file("plain.exe")), "");
     EXPECT_EQ(GetFileVersionText(dir.file("missing.exe")), "");
+}
+
+TEST(WindowsMessages, ShowPathsWithTheSystemSeparators) {
+    EXPECT_EQ(shownPath("C:/ro/Tervalo.INI"), "C:\\ro\\Tervalo.INI");
+    EXPECT_NE(fileErrorMessage("open", "C:/ro/Tervalo.INI", EACCES).find("\"C:\\ro\\Tervalo.INI\""),
+              std::string::npos);
+    EXPECT_NE(unableToWriteMessage("C:/ro/Tervalo.INI").find("C:\\ro\\Tervalo.INI"),
+              std::string::npos);
 }
 
 TEST(WindowsSingleInstance, TheNamedMutexIsHeldOncePerSession) {

@@ -4,6 +4,7 @@
 
 #include "platform/LineEnd.h"
 #include "platform/PrivateTempFile.h"
+#include "platform/ShownPath.h"
 #include "platform/UiText.h"
 #include "platform/desktop/DesktopServices.h"
 #include "views/main/logic/ListText.h"
@@ -14,7 +15,7 @@ std::string noTextEditorMessage(const std::string& path) {
     return withArguments(uiText("ListInTextEditor",
                                 "No program here opens text files, so the list is not shown.\r"
                                 "It is in the file\r%1\runtil Tervalo ends."),
-                         {path});
+                         {shownPath(path)});
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "views/main/logic/HelpText.h"
 
+#include "platform/ShownPath.h"
 #include "platform/UiText.h"
 #include "settings/SettingKeys.h"
 #include "store/ReminderLoader.h"
@@ -18,7 +19,9 @@ std::string helpText(const std::string& dataDir) {
                    "\rA right click on the toolbar (or the File menu) offers:\r"
                    "    Import contacts...\tadd the dates of a vCard file\r"
                    "    Export calendar...\twrite the list to an iCalendar file\r");
-    text += withArguments(uiText("HelpText", "\rReminders:\t%1\r"), {dataDir + ReminderFileName});
-    text += withArguments(uiText("HelpText", "Settings:\t%1"), {dataDir + settings::FileName});
+    text += withArguments(uiText("HelpText", "\rReminders:\t%1\r"),
+                          {shownPath(dataDir + ReminderFileName)});
+    text += withArguments(uiText("HelpText", "Settings:\t%1"),
+                          {shownPath(dataDir + settings::FileName)});
     return text;
 }

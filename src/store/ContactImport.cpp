@@ -7,6 +7,7 @@
 #include "platform/DateText.h"
 #include "platform/FileReplace.h"
 #include "platform/RegularFile.h"
+#include "platform/ShownPath.h"
 #include "platform/UiText.h"
 #include "store/Anniversary.h"
 #include "store/DateInfo.h"
@@ -84,6 +85,11 @@ std::string listedNames(const std::vector<std::string>& names) {
     return " (" + list + ")";
 }
 
+// ", 2 <what> (Anna, Bob)"; empty when there are no names.
+std::string namedCount(const std::vector<std::string>& names, const char* one, const char* many) {
+    return names.empty() ? "" : ", " + counted(names.size(), one, many) + listedNames(names);
+}
+
 std::string skippedText(const std::vector<SkippedDate>& skipped, const SkipText& text) {
     std::vector<std::string> names;
     for (const SkippedDate& date : skipped) {
@@ -127,7 +133,11 @@ ContactImportResult importContactDates(const std::string& dataDir, const Contact
     ContactImportResult result;
     result.skipped = cards.skipped;
     result.cardsWithoutDate = cards.cardsWithoutDate;
+    result.namesInUnknownCharset = cards.namesInUnknownCharset;
     for (const ContactDate& contact : cards.dates) {
+        if (contact.day.placeholderYear) {
+            result.placeholderYears.push_back(contact.name);
+        }
         // Compared as stored, so a shortened name still finds itself.
         const CalendarDate day{contact.day.year.value_or(UnknownYear), contact.day.month,
                                contact.day.day};
@@ -159,8 +169,8 @@ ContactImportResult importContactDates(const std::string& dataDir, const Contact
 ContactImportResult importVCardFile(const std::string& vcardPath, const std::string& dataDir) {
     const ContactCards cards = readVCards(readRegularFile(vcardPath, VCardFileLimit));
     if (cards.cards == 0) {
-        throw NoContactCardsError(
-            withArguments(uiText("ContactImport", "no contact cards found in %1"), {vcardPath}));
+        throw NoContactCardsError(withArguments(
+            uiText("ContactImport", "no contact cards found in %1"), {shownPath(vcardPath)}));
     }
     return importContactDates(dataDir, cards);
 }
@@ -174,6 +184,13 @@ std::string importSummary(const ContactImportResult& result) {
     for (const SkipText& text : SkipTexts) {
         summary += skippedText(result.skipped, text);
     }
+    summary += namedCount(result.placeholderYears,
+                          UI_TEXT_NOOP("ContactImport", "%1 year before 1800 taken as unknown"),
+                          UI_TEXT_NOOP("ContactImport", "%1 years before 1800 taken as unknown"));
+    summary += namedCount(
+        result.namesInUnknownCharset,
+        UI_TEXT_NOOP("ContactImport", "%1 card in an unknown character set read as Windows-1252"),
+        UI_TEXT_NOOP("ContactImport", "%1 cards in an unknown character set read as Windows-1252"));
     if (result.cardsWithoutDate > 0) {
         summary += ", " + counted(static_cast<std::size_t>(result.cardsWithoutDate),
                                   UI_TEXT_NOOP("ContactImport", "%1 card without a date"),

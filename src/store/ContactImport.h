@@ -15,6 +15,10 @@ struct ContactImportResult {
     // The other dates the cards hold that were not added, each with its reason.
     std::vector<SkippedDate> skipped;
     int cardsWithoutDate = 0;
+    // The names of the dates read without the year the card gave (one before 1800).
+    std::vector<std::string> placeholderYears{};
+    // The names of the cards read as Windows-1252 for want of their character set.
+    std::vector<std::string> namesInUnknownCharset{};
 };
 
 // A file to import from that holds no contact card at all: not a vCard file.
@@ -50,5 +54,6 @@ ContactImportResult importVCardFile(const std::string& vcardPath, const std::str
 
 // The summary printed after an import, e.g. "3 reminders added, 1 already present, 1 date given
 // as text skipped (Anna Smith)."; the dates skipped are counted by reason, the names of the
-// unreadable ones and of those given as text listed up to a few.
+// unreadable ones and of those given as text listed up to a few, and so are the dates read
+// without their placeholder year and the cards read in a character set that stood in for theirs.
 std::string importSummary(const ContactImportResult& result);

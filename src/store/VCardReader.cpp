@@ -1,9 +1,12 @@
 #include "store/VCardReader.h"
 
+#include <algorithm>
 #include <map>
+#include <utility>
 
 #include "platform/AsciiCase.h"
 #include "platform/CalendarDate.h"
+#include "platform/CharsetText.h"
 #include "platform/IniEncoding.h"
 #include "store/ReminderTable.h"
 #include "store/TextEncoding.h"
@@ -11,6 +14,9 @@
 namespace {
 
 constexpr int LastCalendarYear = 9999;
+// Address books put a year before this one where they know none (1604, 1000, 0000): no living
+// contact was born then.
+constexpr int FirstKnownYear = 1800;
 
 // Apple writes its own labels as _$!<Name>!$_; the user's labels as they were typed.
 constexpr std::string_view OwnLabelStart = "_$!<";
@@ -23,7 +29,7 @@ struct ContentLine {
     std::string group;  // upper case; empty when the line has none
     std::string name;   // upper case
     bool quotedPrintable = false;
-    bool singleByteCharset = false;
+    std::string charset;     // upper case, unquoted; empty when the line declares none
     bool textValue = false;  // VALUE=text: a date given as free text
     std::string value;
 };
@@ -107,7 +113,9 @@ void applyParameter(ContentLine& line, const std::string& parameter) {
     if (value == "QUOTED-PRINTABLE") {
         line.quotedPrintable = true;
     } else if (key == "CHARSET") {
-        line.singleByteCharset = value != "UTF-8" && value != "\"UTF-8\"";
+        line.charset = value.size() >= 2 && value.front() == '"' && value.back() == '"'
+                           ? value.substr(1, value.size() - 2)
+                           : value;
     } else if (key == "VALUE") {
         line.textValue = value == "TEXT";
     }
@@ -170,16 +178,34 @@ std::string unescaped(std::string_view text) {
     return out;
 }
 
-// The value's bytes as UTF-8, before unescaping.
-std::string decodedBytes(const ContentLine& line) {
+// A value's text as UTF-8, before unescaping.
+struct DecodedValue {
+    std::string text;
+    // The value declares a character set the system does not know, and its bytes are not all
+    // ASCII: they were read as Windows-1252, which may be wrong.
+    bool unknownCharset = false;
+};
+
+bool isAscii(std::string_view bytes) {
+    return std::all_of(bytes.begin(), bytes.end(),
+                       [](char byte) { return static_cast<unsigned char>(byte) < 0x80; });
+}
+
+DecodedValue decodedValue(const ContentLine& line) {
     const std::string bytes = line.quotedPrintable ? decodeQuotedPrintable(line.value) : line.value;
-    return line.singleByteCharset ? windows1252ToUtf8(bytes) : storedTextToUtf8(bytes);
+    if (line.charset.empty() || line.charset == "UTF-8") {
+        return {storedTextToUtf8(bytes)};
+    }
+    if (std::optional<std::string> text = charsetTextToUtf8(line.charset, bytes)) {
+        return {std::move(*text)};
+    }
+    return {windows1252ToUtf8(bytes), !isAscii(bytes)};
 }
 
 // N is family;given;additional;prefixes;suffixes; a name reads given, additional and family
 // names, without titles.
-std::string nameFromParts(const ContentLine& line) {
-    const std::vector<std::string> parts = splitOn(decodedBytes(line), ';');
+std::string nameFromParts(const std::string& value) {
+    const std::vector<std::string> parts = splitOn(value, ';');
     std::string name;
     for (const std::size_t index : {1u, 2u, 0u}) {
         const std::string part = index < parts.size() ? trimmed(unescaped(parts[index])) : "";
@@ -234,11 +260,11 @@ class CardReader {
 public:
     void take(const ContentLine& line) {
         if (line.name == "FN") {
-            m_formattedName = trimmed(unescaped(decodedBytes(line)));
+            m_formattedName = trimmed(unescaped(text(line)));
         } else if (line.name == "N") {
-            m_nameFromParts = nameFromParts(line);
+            m_nameFromParts = nameFromParts(text(line));
         } else if (line.name == "X-ABLABEL") {
-            m_labels[line.group] = trimmed(unescaped(decodedBytes(line)));
+            m_labels[line.group] = trimmed(unescaped(text(line)));
         } else if (line.name == "BDAY" || line.name == "X-ABDATE" || isAnniversary(line.name)) {
             takeDate(line);
         }
@@ -249,6 +275,7 @@ public:
         if (m_dates.empty()) {
             ++cards.cardsWithoutDate;
         }
+        bool dateRead = false;
         for (const CardDate& date : m_dates) {
             if (!date.day) {
                 cards.skipped.push_back({date.reason, name});
@@ -256,12 +283,19 @@ public:
                 cards.skipped.push_back({SkipReason::WithoutName, name});
             } else {
                 cards.dates.push_back({name, *date.day, labelOf(date)});
+                dateRead = true;
             }
+        }
+        if (dateRead && m_unknownCharset) {
+            cards.namesInUnknownCharset.push_back(name);
         }
     }
 
-    // The file ended inside the card: none of its dates is read.
+    // The card has no end: it may be cut anywhere, so none of its dates is read.
     void abandon(ContactCards& cards) const {
+        if (m_dates.empty()) {
+            ++cards.cardsWithoutDate;
+        }
         for (std::size_t i = 0; i < m_dates.size(); ++i) {
             cards.skipped.push_back({SkipReason::CardNotEnded, name()});
         }
@@ -269,6 +303,12 @@ public:
 
 private:
     std::string name() const { return m_formattedName.empty() ? m_nameFromParts : m_formattedName; }
+
+    std::string text(const ContentLine& line) {
+        DecodedValue value = decodedValue(line);
+        m_unknownCharset = m_unknownCharset || value.unknownCharset;
+        return std::move(value.text);
+    }
 
     std::string labelOf(const CardDate& date) const {
         if (!date.group) {
@@ -279,7 +319,7 @@ private:
     }
 
     void takeDate(const ContentLine& line) {
-        const std::string value = trimmed(decodedBytes(line));
+        const std::string value = trimmed(text(line));
         if (value.empty()) {
             return;
         }
@@ -301,6 +341,75 @@ private:
     std::string m_nameFromParts;
     std::vector<CardDate> m_dates;
     std::map<std::string, std::string> m_labels;
+    bool m_unknownCharset = false;
+};
+
+// A line cut short and followed by the first line of the next card: "TEL:12BEGIN:VCARD".
+bool endsInCardBegin(const std::string& text) {
+    constexpr std::string_view CardBegin = "BEGIN:VCARD";
+    const std::string line = trimmed(text);
+    return line.size() > CardBegin.size() &&
+           asciiUppered(std::string_view(line).substr(line.size() - CardBegin.size())) == CardBegin;
+}
+
+// The cards of a file, one after the other.
+class CardSequence {
+public:
+    void take(const std::string& text, const ContentLine& line) {
+        const bool agentValue = std::exchange(m_agentValueFollows, false);
+        const std::string value = asciiUppered(trimmed(line.value));
+        if (line.name == "BEGIN" && value == "VCARD") {
+            begin(agentValue);
+        } else if (endsInCardBegin(text)) {
+            begin(false);
+        } else if (line.name == "END" && value == "VCARD") {
+            end();
+        } else if (m_card) {
+            if (m_agentCards == 0) {
+                m_card->take(line);
+            }
+            m_agentValueFollows = line.name == "AGENT" && value.empty();
+        }
+    }
+
+    ContactCards finish() {
+        if (m_card) {
+            m_card->abandon(m_cards);
+        }
+        return std::move(m_cards);
+    }
+
+private:
+    void begin(bool agentValue) {
+        // vCard 2.1 writes an agent's card as the value of an empty AGENT line: it belongs to
+        // the open card and is not read.
+        if (m_card && agentValue) {
+            ++m_agentCards;
+            return;
+        }
+        // Any other card begun inside one ends it: the open card lost its end (a damaged last
+        // line, or a file cut short and followed by the next one).
+        if (m_card) {
+            m_card->abandon(m_cards);
+        }
+        m_card.emplace();
+        m_agentCards = 0;
+        ++m_cards.cards;
+    }
+
+    void end() {
+        if (m_agentCards > 0) {
+            --m_agentCards;
+        } else if (m_card) {
+            m_card->finish(m_cards);
+            m_card.reset();
+        }
+    }
+
+    ContactCards m_cards;
+    std::optional<CardReader> m_card;
+    int m_agentCards = 0;  // agent cards open inside the card
+    bool m_agentValueFollows = false;
 };
 
 }  // namespace
@@ -328,6 +437,10 @@ std::optional<ContactDay> parseContactDay(std::string_view value) {
     if ((!year && !value.starts_with("--")) || !month || !day) {
         return std::nullopt;
     }
+    const bool placeholderYear = year && *year < FirstKnownYear;
+    if (placeholderYear) {
+        year.reset();
+    }
     // Without a year, any day that some year has (29 February included) is a day.
     if (!isValidDate(year.value_or(2000), *month, *day)) {
         return std::nullopt;
@@ -337,37 +450,16 @@ std::optional<ContactDay> parseContactDay(std::string_view value) {
     if (year && *year >= LastCalendarYear) {
         return std::nullopt;
     }
-    return ContactDay{year, *month, *day};
+    return ContactDay{year, *month, *day, placeholderYear};
 }
 
 ContactCards readVCards(std::string_view bytes) {
     const std::string text = decodeIniBytes(std::string(bytes)).text;
-    ContactCards cards;
-    std::optional<CardReader> card;
-    int nesting = 0;
+    CardSequence sequence;
     for (const std::string& logicalLine : unfoldedLines(text)) {
-        const auto line = parseContentLine(logicalLine);
-        if (!line) {
-            continue;
-        }
-        const std::string value = asciiUppered(trimmed(line->value));
-        if (line->name == "BEGIN" && value == "VCARD") {
-            // A card inside a card (a 2.1 AGENT) belongs to the outer one and is not read.
-            if (nesting++ == 0) {
-                card.emplace();
-                ++cards.cards;
-            }
-        } else if (line->name == "END" && value == "VCARD" && nesting > 0) {
-            if (--nesting == 0) {
-                card->finish(cards);
-                card.reset();
-            }
-        } else if (card && nesting == 1) {
-            card->take(*line);
+        if (const auto line = parseContentLine(logicalLine)) {
+            sequence.take(logicalLine, *line);
         }
     }
-    if (card) {
-        card->abandon(cards);
-    }
-    return cards;
+    return sequence.finish();
 }

@@ -89,6 +89,23 @@ TEST_F(ContactImportTest, TheSummaryCountsTheSkippedDatesByReason) {
               "0 reminders added, 0 already present, 1 date given as text skipped (Anna Smith).");
 }
 
+// A year before 1800 is stored as the unknown year, and the summary says which dates lost it and
+// which cards were read in a stand-in character set.
+TEST_F(ContactImportTest, PlaceholderYearsAndUnknownCharacterSetsAreNamed) {
+    ContactCards cards;
+    cards.dates = {{"Anna", {std::nullopt, 1, 1, true}, ""},
+                   {"Bob", {1985, 3, 2}, ""},
+                   {"Carl", {std::nullopt, 4, 2, true}, AnniversaryLabel}};
+    cards.namesInUnknownCharset = {"Bj\xC3\xB6rn"};
+    const ContactImportResult result = importContactDates(m_folder.path(), cards);
+    EXPECT_EQ(records(),
+              (std::vector<std::string>{"Anna|01/01/1604|18|Personal", "Bob|02/03/1985|18|Personal",
+                                        "Carl (anniversary)|02/04/1604|18|Personal"}));
+    EXPECT_EQ(importSummary(result),
+              "3 reminders added, 0 already present, 2 years before 1800 taken as unknown (Anna, "
+              "Carl), 1 card in an unknown character set read as Windows-1252 (Bj\xC3\xB6rn).");
+}
+
 struct LongNameCase {
     std::string name;
     std::string label;

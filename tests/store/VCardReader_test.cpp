@@ -35,7 +35,15 @@ INSTANTIATE_TEST_SUITE_P(
                     DayCase{"circa 1800", std::nullopt}, DayCase{"", std::nullopt},
                     // The last year has no yearly occurrence after it.
                     DayCase{"9998-12-31", ContactDay{9998, 12, 31}},
-                    DayCase{"9999-01-01", std::nullopt}, DayCase{"99991231", std::nullopt}));
+                    DayCase{"9999-01-01", std::nullopt}, DayCase{"99991231", std::nullopt},
+                    // A year before 1800 is an address book's mark for "no year".
+                    DayCase{"1800-01-01", ContactDay{1800, 1, 1}},
+                    DayCase{"1799-12-31", ContactDay{std::nullopt, 12, 31, true}},
+                    DayCase{"1604-04-02", ContactDay{std::nullopt, 4, 2, true}},
+                    DayCase{"10000101", ContactDay{std::nullopt, 1, 1, true}},
+                    DayCase{"1000-02-29", ContactDay{std::nullopt, 2, 29, true}},
+                    DayCase{"0000-01-16", ContactDay{std::nullopt, 1, 16, true}},
+                    DayCase{"0000-02-30", std::nullopt}));
 
 std::string card(const std::string& lines) {
     return "BEGIN:VCARD\r\n" + lines + "END:VCARD\r\n";
@@ -145,6 +153,56 @@ TEST(VCardReaderTest, QuotedPrintableAndCharacterSets) {
     EXPECT_EQ(cards.dates[3].name, "Andr\xC3\xA9");
 }
 
+struct CharsetCase {
+    const char* charset;
+    std::string bytes;
+    const char* name;  // UTF-8
+};
+
+class DeclaredCharsetTest : public testing::TestWithParam<CharsetCase> {};
+
+TEST_P(DeclaredCharsetTest, ANameIsReadInTheCharacterSetItsLineDeclares) {
+    const ContactCards cards =
+        readVCards(card(std::string("VERSION:2.1\r\nFN;CHARSET=") + GetParam().charset + ":" +
+                        GetParam().bytes + "\r\nBDAY:1969-01-16\r\n"));
+    ASSERT_EQ(cards.dates.size(), 1u) << GetParam().charset;
+    EXPECT_EQ(cards.dates[0].name, GetParam().name) << GetParam().charset;
+    EXPECT_TRUE(cards.namesInUnknownCharset.empty()) << GetParam().charset;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sets, DeclaredCharsetTest,
+    testing::Values(CharsetCase{"SHIFT_JIS", "\x8D\xB2\x93\xA1", "\xE4\xBD\x90\xE8\x97\xA4"},
+                    CharsetCase{"Shift_JIS", "\x8D\xB2\x93\xA1", "\xE4\xBD\x90\xE8\x97\xA4"},
+                    CharsetCase{"KOI8-R", "\xE9\xD7\xC1\xCE", "\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD"},
+                    CharsetCase{"windows-1251", "\xC8\xE2\xE0\xED",
+                                "\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD"},
+                    CharsetCase{"ISO-8859-2", "\xA3ukasz", "\xC5\x81ukasz"},
+                    CharsetCase{"\"ISO-8859-1\"", "Andr\xE9", "Andr\xC3\xA9"},
+                    CharsetCase{"GB2312", "\xD5\xC5\xCE\xB0", "\xE5\xBC\xA0\xE4\xBC\x9F"},
+                    CharsetCase{"GBK", "\xD5\xC5\xCE\xB0", "\xE5\xBC\xA0\xE4\xBC\x9F"},
+                    CharsetCase{"BIG5", "\xB3\xAF", "\xE9\x99\xB3"},
+                    CharsetCase{"EUC-KR", "\xB1\xE8", "\xEA\xB9\x80"},
+                    CharsetCase{"UTF-8", "J\xC3\xB6rg", "J\xC3\xB6rg"},
+                    // Quoted-printable bytes are decoded first, then read in the set.
+                    CharsetCase{"SHIFT_JIS;ENCODING=QUOTED-PRINTABLE", "=8D=B2=93=A1",
+                                "\xE4\xBD\x90\xE8\x97\xA4"}));
+
+// A set the system does not know is read as Windows-1252 and named in the summary, where that
+// can have changed a name that was read.
+TEST(VCardReaderTest, AnUnknownCharacterSetFallsBackAndIsCounted) {
+    const ContactCards cards =
+        readVCards(card("FN;CHARSET=X-NONESUCH:Andr\xE9\r\nBDAY:1969-01-16\r\n") +
+                   card("FN;CHARSET=X-NONESUCH:Anna\r\nBDAY:1970-01-01\r\n") +
+                   card("FN;CHARSET=X-NONESUCH:Bj\xF6rn\r\nTEL:1\r\n") +
+                   card("N;CHARSET=X-NONESUCH:M\xFCller;Emil\r\nBDAY:1971-01-01\r\n"));
+    ASSERT_EQ(cards.dates.size(), 3u);
+    EXPECT_EQ(cards.dates[0].name, "Andr\xC3\xA9");
+    EXPECT_EQ(cards.dates[2].name, "Emil M\xC3\xBCller");
+    EXPECT_EQ(cards.namesInUnknownCharset,
+              (std::vector<std::string>{"Andr\xC3\xA9", "Emil M\xC3\xBCller"}));
+}
+
 // Each date is judged alone: a card's readable dates are read beside one that is not.
 TEST(VCardReaderTest, DatesThatCannotBeReadAreSkippedWithTheirReason) {
     const ContactCards cards =
@@ -175,11 +233,56 @@ TEST(VCardReaderTest, DatesThatCannotBeReadAreSkippedWithTheirReason) {
 TEST(VCardReaderTest, ACardInsideACardBelongsToTheOuterOne) {
     const ContactCards cards =
         readVCards(card("VERSION:2.1\r\nFN:Boss\r\nAGENT:\r\nBEGIN:VCARD\r\nFN:Assistant\r\n"
-                        "BDAY:1980-01-01\r\nEND:VCARD\r\nBDAY:1960-05-05\r\n"));
-    ASSERT_EQ(cards.dates.size(), 1u);
+                        "AGENT;TYPE=X:\r\nBEGIN:VCARD\r\nFN:Deputy\r\nEND:VCARD\r\n"
+                        "BDAY:1980-01-01\r\nEND:VCARD\r\nBDAY:1960-05-05\r\n") +
+                   card("FN:Next\r\nBDAY:1970-01-01\r\n"));
+    ASSERT_EQ(cards.dates.size(), 2u);
     EXPECT_EQ(cards.dates[0].name, "Boss");
     EXPECT_EQ(cards.dates[0].day, (ContactDay{1960, 5, 5}));
+    EXPECT_EQ(cards.dates[1].name, "Next");
+    EXPECT_EQ(cards.cards, 2);
+    EXPECT_TRUE(cards.skipped.empty());
 }
+
+struct DamagedCase {
+    const char* damaged;  // a card without a proper end, followed by two whole ones
+    int cardsWithoutDate;
+};
+
+class DamagedCardTest : public testing::TestWithParam<DamagedCase> {};
+
+// A card whose end is lost does not swallow the cards after it; its own dates are not trusted.
+TEST_P(DamagedCardTest, TheNextCardEndsIt) {
+    const ContactCards cards =
+        readVCards(GetParam().damaged + card("FN:Anna\r\nBDAY:1969-01-16\r\n") +
+                   card("FN:Bob\r\nBDAY:--0302\r\n"));
+    ASSERT_EQ(cards.dates.size(), 2u) << GetParam().damaged;
+    EXPECT_EQ(cards.dates[0].name, "Anna");
+    EXPECT_EQ(cards.dates[1].name, "Bob");
+    EXPECT_EQ(cards.cards, 3);
+    EXPECT_EQ(cards.cardsWithoutDate, GetParam().cardsWithoutDate);
+    if (GetParam().cardsWithoutDate == 0) {
+        ASSERT_EQ(cards.skipped.size(), 1u);
+        EXPECT_EQ(cards.skipped[0].reason, SkipReason::CardNotEnded);
+        EXPECT_EQ(cards.skipped[0].name, "Cut");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Damage, DamagedCardTest,
+    testing::Values(DamagedCase{"BEGIN:VCARD\r\nFN:Cut\r\nBDAY:1950-01-01\r\nEND:VCARD.\r\n", 0},
+                    // A file cut inside a line, and the next export after it.
+                    DamagedCase{"BEGIN:VCARD\r\nFN:Cut\r\nBDAY:1950-01-01\r\nTEL:12", 0},
+                    DamagedCase{"BEGIN:VCARD\r\nFN:Cut\r\nBDAY:1950-01-01\r\nTE", 0},
+                    DamagedCase{"BEGIN:VCARD\nFN:Cut\nTEL:123\n", 1},
+                    // An agent's card that loses its end takes its holder with it, and no more.
+                    DamagedCase{"BEGIN:VCARD\r\nFN:Cut\r\nBDAY:1950-01-01\r\nAGENT:\r\n"
+                                "BEGIN:VCARD\r\nFN:Agent\r\n",
+                                0},
+                    // Only an empty AGENT line opens an agent's card.
+                    DamagedCase{"BEGIN:VCARD\r\nFN:Cut\r\nBDAY:1950-01-01\r\n"
+                                "AGENT:http://example.org/x.vcf\r\n",
+                                0}));
 
 struct CardCase {
     const char* lines;

@@ -185,8 +185,11 @@ void TFormAddItem::FormKeyDown(QKeyEvent* event) {
 
 bool TFormAddItem::eventFilter(QObject* watched, QEvent* event) {
     // Installed on the dialog's controls only: a key that a control passes on to the dialog
-    // is not seen twice.
-    if (event->type() == QEvent::KeyPress && watched != this) {
+    // is not seen twice. An open drop-down list is a window of its own, and its keys are its
+    // own: Enter picks the item, Escape closes the list.
+    const auto* control = qobject_cast<QWidget*>(watched);
+    if (event->type() == QEvent::KeyPress && watched != this && control != nullptr &&
+        control->window() == this) {
         FormKeyDown(static_cast<QKeyEvent*>(event));
         const int key = static_cast<QKeyEvent*>(event)->key();
         return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape;

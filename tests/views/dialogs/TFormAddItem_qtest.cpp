@@ -1,4 +1,5 @@
 // The add/edit dialog's checks, its date field and the text prompt's keys.
+#include <QAbstractItemView>
 #include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
@@ -233,6 +234,40 @@ private slots:
         dialog.setResult(QDialog::Accepted);
         QTest::keyClick(dialog.Edit2, Qt::Key_Escape);
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    }
+
+    void anOpenListKeepsEnterAndEscape_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("picked");
+        QTest::newRow("Escape") << int(Qt::Key_Escape) << 0;
+        QTest::newRow("Enter") << int(Qt::Key_Return) << 1;
+    }
+
+    // In an open colour or category list, Enter picks the item and Escape closes the list; the
+    // dialog stays open with what was typed.
+    void anOpenListKeepsEnterAndEscape() {
+        QFETCH(int, key);
+        QFETCH(int, picked);
+        TFormAddItem& dialog = *FormAddItem;
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        for (QComboBox* list : {static_cast<QComboBox*>(dialog.ComboBox3), dialog.ComboBox2}) {
+            dialog.Edit1->setText("Anna");
+            list->setCurrentIndex(0);
+            dialog.setResult(-1);
+            list->setFocus();
+            list->showPopup();
+            QTRY_VERIFY(list->view()->isVisible());
+            QTest::keyClick(list->view(), Qt::Key_Down);
+            QTest::keyClick(list->view(), Qt::Key(key));
+            QTRY_VERIFY(!list->view()->isVisible());
+            QVERIFY(dialog.isVisible());
+            QCOMPARE(dialog.result(), -1);
+            QCOMPARE(list->currentIndex(), picked);
+            QCOMPARE(dialog.Edit1->text(), QStringLiteral("Anna"));
+        }
+        QVERIFY(m_folder->platform.messages.shown.empty());
+        dialog.Button_cancel->click();
     }
 
     void enterOnTheFocusedCancelButtonCancels() {

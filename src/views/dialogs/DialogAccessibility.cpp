@@ -103,6 +103,10 @@ void nameOptionsControls(TFormOptions& dialog) {
                               Texts::tr("Deletes the selected category"));
     describeByLabel(*dialog.ComboBoxSort, *dialog.Label4,
                     Texts::tr("The date the list is sorted by at start"));
+    describeByText(*dialog.CheckBox9,
+                   Texts::tr("Loads the list again when a new day begins, with its alerts"));
+    describeByText(*dialog.CheckBox10,
+                   Texts::tr("Shows the alerts as desktop notifications instead of message boxes"));
     describeByText(*dialog.Button_pp_ok, Texts::tr("Closes the preferences"));
 }
 

@@ -95,9 +95,12 @@ void TFormOptions::buildDesign() {
     Bevel5->setGeometry(2, 200, 233, 3);
     CheckBox9 = checkBox(tr("Check again when the day changes"), {10, 207, 190, 14});
     CheckBox10 = checkBox(tr("Show alerts as desktop notifications"), {10, 223, 205, 14});
-    QWidget* tabOrder[] = {CheckBox1, CheckBox2,  CheckBox8,   CheckBox3, SpinEdit_days,
-                           CheckBox4, CheckBox6,  CheckBox7,   ComboBox4, ComboBoxSort,
-                           CheckBox9, CheckBox10, Button_pp_ok};
+    // The designed order of the boxes, each flat button after the control it serves.
+    QWidget* tabOrder[] = {CheckBox1,           CheckBox2,           CheckBox8,    CheckBox3,
+                           CheckBox5,           SpinEdit_days,       CheckBox4,    SpeedButton_wav,
+                           SpeedButton_alert,   CheckBox6,           CheckBox7,    ComboBox4,
+                           SpeedButton_cat_add, SpeedButton_cat_del, ComboBoxSort, CheckBox9,
+                           CheckBox10,          Button_pp_ok};
     for (std::size_t index = 1; index < std::size(tabOrder); ++index) {
         setTabOrder(tabOrder[index - 1], tabOrder[index]);
     }
@@ -114,8 +117,9 @@ QToolButton* TFormOptions::flatButton(const QString& text, const QRect& bounds) 
     auto* button = new QToolButton(this);
     button->setText(text);
     button->setGeometry(bounds);
+    // Flat, yet reached by Tab and clicked by the space bar like any button.
     button->setAutoRaise(true);
-    button->setFocusPolicy(Qt::NoFocus);
+    button->setFocusPolicy(Qt::StrongFocus);
     return button;
 }
 

@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QToolButton>
 #include <QtTest>
 #include <filesystem>
@@ -367,6 +368,71 @@ private slots:
         QTest::keyClick(FormOptions->Button_pp_ok, Qt::Key_Return);
         QVERIFY(!FormOptions->isVisible());
         QCOMPARE(FormOptions->result(), int(QDialog::Accepted));
+    }
+
+    // Tab visits the boxes in their designed order ("Check and exit..." 5th), each flat button
+    // after the control it serves, so a keyboard can pick a category and delete it.
+    void theKeyboardReachesEveryControl() {
+        ProgramFolder folder;
+        start(folder, "AlertDate=1\r\n[Category]\r\nCats=2\r\n2=Work\r\n");
+        FormOptions->PrepareForShowing(1);
+        FormOptions->show();
+        FormOptions->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(FormOptions));
+        FormOptions->ComboBox4->setFocus();
+        QTRY_VERIFY(FormOptions->ComboBox4->hasFocus());
+        QTest::keyClick(FormOptions->ComboBox4, Qt::Key_Down);
+        QTest::keyClick(FormOptions->ComboBox4, Qt::Key_Down);
+        QCOMPARE(FormOptions->ComboBox4->currentText(), QStringLiteral("Work"));
+        QVERIFY(FormOptions->SpeedButton_cat_del->isEnabled());
+        FormOptions->CheckBox1->setFocus();
+        QTRY_VERIFY(FormOptions->CheckBox1->hasFocus());
+        const QList<QWidget*> expected{FormOptions->CheckBox1,
+                                       FormOptions->CheckBox2,
+                                       FormOptions->CheckBox8,
+                                       FormOptions->CheckBox3,
+                                       FormOptions->CheckBox5,
+                                       FormOptions->SpinEdit_days,
+                                       FormOptions->CheckBox4,
+                                       FormOptions->SpeedButton_wav,
+                                       FormOptions->SpeedButton_alert,
+                                       FormOptions->CheckBox6,
+                                       FormOptions->CheckBox7,
+                                       FormOptions->ComboBox4,
+                                       FormOptions->SpeedButton_cat_add,
+                                       FormOptions->SpeedButton_cat_del,
+                                       FormOptions->ComboBoxSort,
+                                       FormOptions->CheckBox9,
+                                       FormOptions->CheckBox10,
+                                       FormOptions->Button_pp_ok,
+                                       FormOptions->CheckBox1};
+        QList<QWidget*> visited{QApplication::focusWidget()};
+        while (visited.size() < expected.size()) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            visited << QApplication::focusWidget();
+        }
+        QCOMPARE(visited, expected);
+        // The flat buttons stay flat; the space bar clicks the one with the focus.
+        QVERIFY(FormOptions->SpeedButton_wav->autoRaise());
+        FormOptions->SpeedButton_wav->setFocus();
+        QTRY_VERIFY(FormOptions->SpeedButton_wav->hasFocus());
+        folder.platform.modal.steps.push_back([](QDialog& prompt) {
+            Form2->Edit1->setText(QStringLiteral("bell.wav"));
+            prompt.accept();
+            return prompt.result();
+        });
+        QTest::keyClick(FormOptions->SpeedButton_wav, Qt::Key_Space);
+        QVERIFY(holds(folder.settingsText(), "WavFile=bell.wav\r\n"));
+        FormOptions->hide();
+    }
+
+    // A screen reader hears what every box does, the two below the line included.
+    void everyBoxIsDescribed() {
+        ProgramFolder folder;
+        start(folder);
+        for (QCheckBox* box : FormOptions->findChildren<QCheckBox*>()) {
+            QVERIFY2(!box->accessibleDescription().isEmpty(), qPrintable(box->text()));
+        }
     }
 
     void theOptionsOpenFromEveryBinding() {

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QTimer>
 #include <cstdio>
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -52,7 +53,7 @@ int runTerminal(const std::vector<std::string>& arguments) {
     try {
         requireOwnDataFiles(dataDirectory());
     } catch (const FileError& error) {
-        std::fprintf(stderr, "tervalo: %s\n", error.what());
+        std::cerr << "tervalo: " << error.what() << '\n';
         return TerminalFailure;
     }
     return runTerminalCommands(arguments);

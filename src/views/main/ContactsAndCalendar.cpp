@@ -1,8 +1,11 @@
 #include "views/main/ContactsAndCalendar.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMenu>
+#include <QStandardPaths>
 #include <ctime>
 #include <optional>
 
@@ -13,11 +16,27 @@
 
 namespace {
 
+// The folder of the last file picked in this run.
+QString& lastChosenFolder() {
+    static QString folder;
+    return folder;
+}
+
+// Where a file dialog opens: where the last file was picked, else the user's documents, never
+// the working folder (the system's own folder after a start at log-on).
+QString startFolder() {
+    if (!lastChosenFolder().isEmpty() && QDir(lastChosenFolder()).exists()) {
+        return lastChosenFolder();
+    }
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return !documents.isEmpty() && QDir(documents).exists() ? documents : QDir::homePath();
+}
+
 // The file the user picks, or nothing when the dialog is cancelled. The dialog is Qt's own, so
 // that it runs through the modal runner like every other dialog.
 std::optional<std::string> chooseFile(QWidget* parent, const QString& caption,
                                       const QString& filter, QFileDialog::AcceptMode mode) {
-    QFileDialog dialog(parent, caption, QString(), filter);
+    QFileDialog dialog(parent, caption, startFolder(), filter);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
@@ -28,7 +47,9 @@ std::optional<std::string> chooseFile(QWidget* parent, const QString& caption,
     if (modalRunner().run(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return std::nullopt;
     }
-    return dialog.selectedFiles().constFirst().toStdString();
+    const QString chosen = dialog.selectedFiles().constFirst();
+    lastChosenFolder() = QFileInfo(chosen).absolutePath();
+    return chosen.toStdString();
 }
 
 void inform(const std::string& text) {

@@ -4,6 +4,7 @@
 
 #include "app/Windows.h"
 #include "support/ProgramFolder.h"
+#include "support/TempDir.h"
 #include "views/main/TForm1.h"
 
 namespace {
@@ -55,6 +56,41 @@ private slots:
             QString::fromStdString(folder.platform.messages.shown.front().text),
             said.contains(QStringLiteral("%1")) ? said.arg(QString::fromStdString(path)) : said);
         QCOMPARE(Form1->table().rowCount(), rows + 1);
+    }
+
+    // The first dialog opens in the user's documents, the next where the last file was picked,
+    // whether that was an import or an export.
+    void theFileDialogsOpenWhereTheUserKeepsFiles() {
+        TempDir home;
+        const QByteArray savedHome = qgetenv("HOME");
+        const QByteArray savedConfig = qgetenv("XDG_CONFIG_HOME");
+        qputenv("HOME", QByteArray::fromStdString(home.path()));
+        qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(home.file(".config")));
+        QDir().mkpath(QString::fromStdString(home.file("Documents")));
+        QDir().mkpath(QString::fromStdString(home.file("exports")));
+        ProgramFolder folder;
+        folder.writeReminders(OneReminder);
+        folder.start();
+        QStringList openedIn;
+        const auto pick = [&openedIn](const std::string& path) {
+            return [&openedIn, path](QDialog& shown) {
+                auto& dialog = static_cast<QFileDialog&>(shown);
+                openedIn << dialog.directory().absolutePath();
+                dialog.selectFile(QString::fromStdString(path));
+                return int(QDialog::Accepted);
+            };
+        };
+        folder.platform.modal.steps.push_back(pick(home.file("exports/list.ics")));
+        folder.platform.modal.steps.push_back([&openedIn](QDialog& shown) {
+            openedIn << static_cast<QFileDialog&>(shown).directory().absolutePath();
+            return int(QDialog::Rejected);
+        });
+        Form1->Exportcalendar1->trigger();
+        Form1->Importcontacts1->trigger();
+        qputenv("HOME", savedHome);
+        qputenv("XDG_CONFIG_HOME", savedConfig);
+        QCOMPARE(openedIn, QStringList({QString::fromStdString(home.file("Documents")),
+                                        QString::fromStdString(home.file("exports"))}));
     }
 };
 

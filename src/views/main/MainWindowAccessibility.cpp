@@ -17,12 +17,26 @@ public:
     Texts() = delete;
 };
 
+// A drop-down list is named on Linux by the label that points at it (its own name there is its
+// current item): the filter list, which shows no label, gets one that is not shown.
+void nameByUnshownLabel(QComboBox& list, const QString& name) {
+    auto* label = new QLabel(name, list.parentWidget());
+    label->hide();
+    label->setBuddy(&list);
+}
+
 // A picture button is named by its command, as its tip shows it.
 void describeButton(QToolButton& button, const QString& description) {
     describeForAssistiveTools(button, button.toolTip().trimmed(), description);
 }
 
 }  // namespace
+
+void describeItemCount(QLabel& count) {
+    // The count is read with what it counts; an empty list shows "0000".
+    describeForAssistiveTools(count, Texts::tr("Reminders shown: %1").arg(count.text().toInt()),
+                              Texts::tr("How many reminders the list shows"));
+}
 
 void nameMainWindowControls(TForm1& window) {
     describeButton(*window.SpeedButton2, Texts::tr("Puts the window away behind its tray icon"));
@@ -36,8 +50,8 @@ void nameMainWindowControls(TForm1& window) {
     describeButton(*window.SpeedButton1, Texts::tr("Ends Tervalo (Ctrl+X)"));
     describeForAssistiveTools(*window.ComboBox1, Texts::tr("Category"),
                               Texts::tr("Shows the reminders of one category, or of all"));
-    describeForAssistiveTools(*window.Label1, Texts::tr("Number of reminders"),
-                              Texts::tr("How many reminders the list shows"));
+    nameByUnshownLabel(*window.ComboBox1, Texts::tr("Category"));
+    describeItemCount(*window.Label1);
     describeForAssistiveTools(
         *window.StringGrid1, Texts::tr("Reminders"),
         Texts::tr("Name, date and category of each reminder; a click on a column header "

@@ -6,6 +6,7 @@
 #include <QResizeEvent>
 
 #include "platform/desktop/SystemMetrics.h"
+#include "views/main/MainWindowAccessibility.h"
 #include "views/main/ReminderGrid.h"
 #include "views/main/TForm1.h"
 #include "views/main/logic/WindowLayout.h"
@@ -74,6 +75,7 @@ void TForm1::RefreshItemCount() {
     Label1->setText(m_table.cell(ReminderTable::Name, 1).empty()
                         ? QString::fromLatin1(layout::EmptyItemCount)
                         : QString::number(m_table.rowCount() - 1));
+    describeItemCount(*Label1);
 }
 
 void TForm1::RefreshCaption() {

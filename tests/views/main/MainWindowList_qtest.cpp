@@ -1,9 +1,11 @@
 // The main window's list: sorting by header clicks and sort menus, the layout at different window
 // widths, the category filter and the drawing of the grid's cells, with a scripted desktop on a
 // temporary program folder.
+#include <QAccessible>
 #include <QAction>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QMenu>
 #include <QScrollBar>
 #include <QtTest>
@@ -247,6 +249,20 @@ const std::string FourCategories = "[Category]\r\nCats=4\r\n2=Work\r\n3=personal
 class MainWindowListTest : public QObject {
     Q_OBJECT
 private slots:
+    // A screen reader hears the count with what it counts, and the filter list by what it is
+    // (its own name on Linux is the category it shows).
+    void theCountAndTheFilterAreNamedForScreenReaders() {
+        ProgramFolder folder;
+        folder.writeReminders(FourReminders);
+        folder.start();
+        QCOMPARE(Form1->Label1->accessibleName(), QStringLiteral("Reminders shown: 4"));
+        QAccessibleInterface* filter = QAccessible::queryAccessibleInterface(Form1->ComboBox1);
+        QVERIFY(filter != nullptr);
+        const auto labels = filter->relations(QAccessible::Label);
+        QCOMPARE(labels.size(), 1);
+        QCOMPARE(labels.first().first->text(QAccessible::Name), QStringLiteral("Category"));
+    }
+
     // Sorting.
 
     void startUpSortFollowsTheStoredPreference_data() {

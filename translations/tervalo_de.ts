@@ -43,7 +43,7 @@
     </message>
     <message>
         <source>Category still in use by some items...<byte value="xd"/>All items with this category will be changed to &apos;All&apos;</source>
-        <translation>Die Kategorie wird noch verwendet...<byte value="xd"/>Alle Einträge dieser Kategorie kommen nach &apos;All&apos;</translation>
+        <translation>Die Kategorie wird noch verwendet...<byte value="xd"/>Alle Erinnerungen dieser Kategorie werden „All“ zugeordnet.</translation>
     </message>
 </context>
 <context>
@@ -136,6 +136,22 @@
     <message>
         <source>%1 cards without a date</source>
         <translation>%1 Karten ohne Datum</translation>
+    </message>
+    <message>
+        <source>%1 year before 1800 taken as unknown</source>
+        <translation>%1 Jahr vor 1800 als unbekannt übernommen</translation>
+    </message>
+    <message>
+        <source>%1 years before 1800 taken as unknown</source>
+        <translation>%1 Jahre vor 1800 als unbekannt übernommen</translation>
+    </message>
+    <message>
+        <source>%1 card in an unknown character set read as Windows-1252</source>
+        <translation>%1 Karte in unbekanntem Zeichensatz als Windows-1252 gelesen</translation>
+    </message>
+    <message>
+        <source>%1 cards in an unknown character set read as Windows-1252</source>
+        <translation>%1 Karten in unbekanntem Zeichensatz als Windows-1252 gelesen</translation>
     </message>
 </context>
 <context>
@@ -344,7 +360,7 @@
     </message>
     <message>
         <source>Deletes the selected category</source>
-        <translation>Löscht die gewählte Kategorie</translation>
+        <translation>Löscht die ausgewählte Kategorie</translation>
     </message>
     <message>
         <source>The date the list is sorted by at start</source>
@@ -353,6 +369,14 @@
     <message>
         <source>Closes the preferences</source>
         <translation>Schließt die Einstellungen</translation>
+    </message>
+    <message>
+        <source>Loads the list again when a new day begins, with its alerts</source>
+        <translation>Lädt die Liste zu Beginn eines neuen Tages neu, mit ihren Alarmen</translation>
+    </message>
+    <message>
+        <source>Shows the alerts as desktop notifications instead of message boxes</source>
+        <translation>Zeigt die Alarme als Desktop-Benachrichtigungen statt als Meldungsfenster</translation>
     </message>
     <message>
         <source>The answer</source>
@@ -568,11 +592,11 @@
     </message>
     <message>
         <source>edit the selected reminder</source>
-        <translation>die gewählte Erinnerung bearbeiten</translation>
+        <translation>die ausgewählte Erinnerung bearbeiten</translation>
     </message>
     <message>
         <source>delete the selected reminder</source>
-        <translation>die gewählte Erinnerung löschen</translation>
+        <translation>die ausgewählte Erinnerung löschen</translation>
     </message>
     <message>
         <source>exit</source>
@@ -622,7 +646,7 @@
     <name>ListInTextEditor</name>
     <message>
         <source>No program here opens text files, so the list is not shown.<byte value="xd"/>It is in the file<byte value="xd"/>%1<byte value="xd"/>until Tervalo ends.</source>
-        <translation>Hier öffnet kein Programm Textdateien, daher wird die Liste nicht angezeigt.<byte value="xd"/>Sie steht in der Datei<byte value="xd"/>%1<byte value="xd"/>bis Tervalo beendet wird.</translation>
+        <translation>Es ist kein Programm für Textdateien eingerichtet, daher wird die Liste nicht angezeigt.<byte value="xd"/>Sie steht in der Datei<byte value="xd"/>%1<byte value="xd"/>bis Tervalo beendet wird.</translation>
     </message>
 </context>
 <context>
@@ -637,11 +661,11 @@
     </message>
     <message>
         <source>Edits the selected reminder (Enter, Ctrl+E)</source>
-        <translation>Bearbeitet die gewählte Erinnerung (Eingabe, Strg+E)</translation>
+        <translation>Bearbeitet die ausgewählte Erinnerung (Eingabe, Strg+E)</translation>
     </message>
     <message>
         <source>Deletes the selected reminder (Delete, Ctrl+D)</source>
-        <translation>Löscht die gewählte Erinnerung (Entf, Strg+D)</translation>
+        <translation>Löscht die ausgewählte Erinnerung (Entf, Strg+D)</translation>
     </message>
     <message>
         <source>Opens the preferences and the categories (Ctrl+O)</source>
@@ -664,8 +688,8 @@
         <translation>Zeigt die Erinnerungen einer Kategorie oder alle</translation>
     </message>
     <message>
-        <source>Number of reminders</source>
-        <translation>Anzahl der Erinnerungen</translation>
+        <source>Reminders shown: %1</source>
+        <translation>Angezeigte Erinnerungen: %1</translation>
     </message>
     <message>
         <source>How many reminders the list shows</source>
@@ -718,7 +742,7 @@
     <name>SettingKeys</name>
     <message>
         <source>We have a match today !!</source>
-        <translation>Heute ist es so weit !!</translation>
+        <translation>Heute ist es so weit!</translation>
     </message>
 </context>
 <context>
@@ -729,7 +753,7 @@
     </message>
     <message>
         <source>Add new date</source>
-        <translation>Neues Datum hinzufügen</translation>
+        <translation>Neue Erinnerung hinzufügen</translation>
     </message>
     <message>
         <source>Edit date</source>
@@ -869,7 +893,7 @@
     </message>
     <message>
         <source>Add new date...</source>
-        <translation>Neues Datum...</translation>
+        <translation>Neue Erinnerung...</translation>
     </message>
     <message>
         <source>Edit date...</source>
@@ -903,7 +927,7 @@
     </message>
     <message>
         <source>if you like this program, send me a e-mail to</source>
-        <translation>wenn Ihnen das Programm gefällt, schreiben Sie an</translation>
+        <translation>Wenn Ihnen das Programm gefällt, schreiben Sie an</translation>
     </message>
     <message>
         <source>or help development, by</source>
@@ -1009,7 +1033,7 @@
     </message>
     <message>
         <source>days ahead</source>
-        <translation>Tage voraus</translation>
+        <translation>Tage im Voraus</translation>
     </message>
     <message>
         <source>categories :</source>
@@ -1187,31 +1211,31 @@ schaltet den Modus „Prüfen und beenden“ aus.
     <name>UpcomingText</name>
     <message>
         <source>Mon</source>
-        <translation>Mo</translation>
+        <translation>Mo.</translation>
     </message>
     <message>
         <source>Tue</source>
-        <translation>Di</translation>
+        <translation>Di.</translation>
     </message>
     <message>
         <source>Wed</source>
-        <translation>Mi</translation>
+        <translation>Mi.</translation>
     </message>
     <message>
         <source>Thu</source>
-        <translation>Do</translation>
+        <translation>Do.</translation>
     </message>
     <message>
         <source>Fri</source>
-        <translation>Fr</translation>
+        <translation>Fr.</translation>
     </message>
     <message>
         <source>Sat</source>
-        <translation>Sa</translation>
+        <translation>Sa.</translation>
     </message>
     <message>
         <source>Sun</source>
-        <translation>So</translation>
+        <translation>So.</translation>
     </message>
     <message>
         <source>%1 day</source>
@@ -1223,7 +1247,7 @@ schaltet den Modus „Prüfen und beenden“ aus.
     </message>
     <message>
         <source> on %1 %2</source>
-        <translation> am %1 %2</translation>
+        <translation> am %1, %2.</translation>
     </message>
     <message>
         <source> (today)</source>
@@ -1235,7 +1259,7 @@ schaltet den Modus „Prüfen und beenden“ aus.
     </message>
     <message>
         <source>Coming up in the next %1:<byte value="xd"/></source>
-        <translation>Demnächst, innerhalb von %1:<byte value="xd"/></translation>
+        <translation>In den nächsten %1:<byte value="xd"/></translation>
     </message>
 </context>
 <context>
@@ -1246,7 +1270,7 @@ schaltet den Modus „Prüfen und beenden“ aus.
     </message>
     <message>
         <source>&amp;Hide</source>
-        <translation>&amp;Verbergen</translation>
+        <translation>&amp;Ausblenden</translation>
     </message>
 </context>
 </TS>

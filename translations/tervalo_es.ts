@@ -43,7 +43,7 @@
     </message>
     <message>
         <source>Category still in use by some items...<byte value="xd"/>All items with this category will be changed to &apos;All&apos;</source>
-        <translation>La categoría aún está en uso...<byte value="xd"/>Todos los elementos de esta categoría pasarán a &apos;All&apos;</translation>
+        <translation>La categoría aún está en uso...<byte value="xd"/>Todos los recordatorios de esta categoría pasarán a «All»</translation>
     </message>
 </context>
 <context>
@@ -72,7 +72,7 @@
     <name>ColourComboBox</name>
     <message>
         <source>default   </source>
-        <translation>estándar   </translation>
+        <translation>predeterminado   </translation>
     </message>
 </context>
 <context>
@@ -136,6 +136,22 @@
     <message>
         <source>%1 cards without a date</source>
         <translation>%1 tarjetas sin fecha</translation>
+    </message>
+    <message>
+        <source>%1 year before 1800 taken as unknown</source>
+        <translation>%1 año anterior a 1800 tomado como desconocido</translation>
+    </message>
+    <message>
+        <source>%1 years before 1800 taken as unknown</source>
+        <translation>%1 años anteriores a 1800 tomados como desconocidos</translation>
+    </message>
+    <message>
+        <source>%1 card in an unknown character set read as Windows-1252</source>
+        <translation>%1 tarjeta en un juego de caracteres desconocido leída como Windows-1252</translation>
+    </message>
+    <message>
+        <source>%1 cards in an unknown character set read as Windows-1252</source>
+        <translation>%1 tarjetas en un juego de caracteres desconocido leídas como Windows-1252</translation>
     </message>
 </context>
 <context>
@@ -353,6 +369,14 @@
     <message>
         <source>Closes the preferences</source>
         <translation>Cierra las preferencias</translation>
+    </message>
+    <message>
+        <source>Loads the list again when a new day begins, with its alerts</source>
+        <translation>Vuelve a cargar la lista al empezar un nuevo día, con sus avisos</translation>
+    </message>
+    <message>
+        <source>Shows the alerts as desktop notifications instead of message boxes</source>
+        <translation>Muestra los avisos como notificaciones del escritorio en lugar de cuadros de mensaje</translation>
     </message>
     <message>
         <source>The answer</source>
@@ -629,7 +653,7 @@
     <name>MainWindowAccessibility</name>
     <message>
         <source>Puts the window away behind its tray icon</source>
-        <translation>Guarda la ventana tras su icono de la bandeja</translation>
+        <translation>Oculta la ventana en la bandeja</translation>
     </message>
     <message>
         <source>Adds a reminder (Insert, Ctrl+A)</source>
@@ -664,8 +688,8 @@
         <translation>Muestra los recordatorios de una categoría, o todos</translation>
     </message>
     <message>
-        <source>Number of reminders</source>
-        <translation>Número de recordatorios</translation>
+        <source>Reminders shown: %1</source>
+        <translation>Recordatorios mostrados: %1</translation>
     </message>
     <message>
         <source>How many reminders the list shows</source>
@@ -837,7 +861,7 @@
     </message>
     <message>
         <source>&amp;About</source>
-        <translation>&amp;Acerca de</translation>
+        <translation>&amp;Acerca de Tervalo</translation>
     </message>
     <message>
         <source>Sort by...</source>
@@ -903,7 +927,7 @@
     </message>
     <message>
         <source>if you like this program, send me a e-mail to</source>
-        <translation>si le gusta este programa, escríbame a</translation>
+        <translation>Si le gusta este programa, escríbame a</translation>
     </message>
     <message>
         <source>or help development, by</source>
@@ -997,7 +1021,7 @@
     </message>
     <message>
         <source>Alert on Dates</source>
-        <translation>Avisar en fechas</translation>
+        <translation>Avisar el día señalado</translation>
     </message>
     <message>
         <source>wav</source>
@@ -1009,7 +1033,7 @@
     </message>
     <message>
         <source>days ahead</source>
-        <translation>días antes</translation>
+        <translation>días de antelación</translation>
     </message>
     <message>
         <source>categories :</source>
@@ -1147,7 +1171,8 @@ Comandos que se ejecutan sin ventana ni pantalla:
                         añadir a los recordatorios los cumpleaños y aniversarios
                         de un archivo vCard (no mientras Tervalo esté abierto);
                         estado de salida 1 si ARCHIVO no tiene ninguna tarjeta
-  --export-ical=ARCHIVO escribir todos los recordatorios en un archivo
+  --export-ical=ARCHIVO
+                        escribir todos los recordatorios en un archivo
                         iCalendar; --export-ical=- los escribe en la salida
                         estándar
   --overwrite           con --export-ical: reemplazar un ARCHIVO que no
@@ -1182,7 +1207,7 @@ desactiva el modo «Comprobar y salir».
     </message>
     <message>
         <source>no display; terminal commands: tervalo --help</source>
-        <translation>sin pantalla; órdenes de terminal: tervalo --help</translation>
+        <translation>sin pantalla; comandos de terminal: tervalo --help</translation>
     </message>
 </context>
 <context>

@@ -43,7 +43,7 @@
     </message>
     <message>
         <source>Category still in use by some items...<byte value="xd"/>All items with this category will be changed to &apos;All&apos;</source>
-        <translation>Catégorie encore utilisée par des éléments...<byte value="xd"/>Tous les éléments de cette catégorie passeront dans &apos;All&apos;</translation>
+        <translation>Catégorie encore utilisée par des rappels...<byte value="xd"/>Les rappels de cette catégorie passeront dans « All »</translation>
     </message>
 </context>
 <context>
@@ -72,7 +72,7 @@
     <name>ColourComboBox</name>
     <message>
         <source>default   </source>
-        <translation>défaut   </translation>
+        <translation>par défaut   </translation>
     </message>
 </context>
 <context>
@@ -136,6 +136,22 @@
     <message>
         <source>%1 cards without a date</source>
         <translation>%1 fiches sans date</translation>
+    </message>
+    <message>
+        <source>%1 year before 1800 taken as unknown</source>
+        <translation>%1 année antérieure à 1800 traitée comme inconnue</translation>
+    </message>
+    <message>
+        <source>%1 years before 1800 taken as unknown</source>
+        <translation>%1 années antérieures à 1800 traitées comme inconnues</translation>
+    </message>
+    <message>
+        <source>%1 card in an unknown character set read as Windows-1252</source>
+        <translation>%1 fiche dans un jeu de caractères inconnu lue en Windows-1252</translation>
+    </message>
+    <message>
+        <source>%1 cards in an unknown character set read as Windows-1252</source>
+        <translation>%1 fiches dans un jeu de caractères inconnu lues en Windows-1252</translation>
     </message>
 </context>
 <context>
@@ -353,6 +369,14 @@
     <message>
         <source>Closes the preferences</source>
         <translation>Ferme les préférences</translation>
+    </message>
+    <message>
+        <source>Loads the list again when a new day begins, with its alerts</source>
+        <translation>Recharge la liste au début d&apos;un nouveau jour, avec ses alertes</translation>
+    </message>
+    <message>
+        <source>Shows the alerts as desktop notifications instead of message boxes</source>
+        <translation>Affiche les alertes en notifications du bureau au lieu de boîtes de message</translation>
     </message>
     <message>
         <source>The answer</source>
@@ -664,8 +688,8 @@
         <translation>Affiche les rappels d&apos;une catégorie, ou tous</translation>
     </message>
     <message>
-        <source>Number of reminders</source>
-        <translation>Nombre de rappels</translation>
+        <source>Reminders shown: %1</source>
+        <translation>Rappels affichés : %1</translation>
     </message>
     <message>
         <source>How many reminders the list shows</source>
@@ -857,7 +881,7 @@
     </message>
     <message>
         <source> Tervalo !   [%1 items]</source>
-        <translation> Tervalo !   [%1 éléments]</translation>
+        <translation> Tervalo !   [%1 rappels]</translation>
     </message>
     <message>
         <source>New data file !</source>
@@ -973,11 +997,11 @@
     <name>TFormOptions</name>
     <message>
         <source>Stay on Top</source>
-        <translation>Premier plan</translation>
+        <translation>Toujours au premier plan</translation>
     </message>
     <message>
         <source>Save window size</source>
-        <translation>Garder la taille</translation>
+        <translation>Mémoriser la taille de la fenêtre</translation>
     </message>
     <message>
         <source>Start Minimized</source>
@@ -985,7 +1009,7 @@
     </message>
     <message>
         <source>Save window posit</source>
-        <translation>Garder la position</translation>
+        <translation>Mémoriser la position de la fenêtre</translation>
     </message>
     <message>
         <source>Show main menu</source>
@@ -997,7 +1021,7 @@
     </message>
     <message>
         <source>Alert on Dates</source>
-        <translation>Alerte aux dates</translation>
+        <translation>Alerter le jour même</translation>
     </message>
     <message>
         <source>wav</source>
@@ -1009,11 +1033,11 @@
     </message>
     <message>
         <source>days ahead</source>
-        <translation>jours avant</translation>
+        <translation>jours à l&apos;avance</translation>
     </message>
     <message>
         <source>categories :</source>
-        <translation>catégories :</translation>
+        <translation>Catégories :</translation>
     </message>
     <message>
         <source>add</source>
@@ -1025,7 +1049,7 @@
     </message>
     <message>
         <source>default Sort order :</source>
-        <translation>tri par défaut :</translation>
+        <translation>Tri par défaut :</translation>
     </message>
     <message>
         <source>Day</source>
@@ -1147,7 +1171,8 @@ Commandes qui s&apos;exécutent sans fenêtre ni affichage :
                         ajouter aux rappels les anniversaires d&apos;un fichier vCard
                         (pas pendant que Tervalo est ouvert) ; code de sortie 1
                         si FICHIER ne contient aucune fiche de contact
-  --export-ical=FICHIER écrire tous les rappels dans un fichier iCalendar ;
+  --export-ical=FICHIER
+                        écrire tous les rappels dans un fichier iCalendar ;
                         --export-ical=- les écrit sur la sortie standard
   --overwrite           avec --export-ical : remplacer un FICHIER qui ne
                         contient pas de calendrier (sinon il reste intact)

@@ -324,7 +324,7 @@ TEST_F(TerminalCommandsTest, HelpAndErrorsSpeakTheLocalesLanguage) {
                "pas d'affichage ; commandes du terminal : tervalo --help\n"},
           Case{"es_ES.UTF-8", "Uso: tervalo [--today=YYYY-MM-DD] COMANDO\n",
                "tervalo: opción desconocida '--upcomming'\nPruebe 'tervalo --help'.\n",
-               "sin pantalla; órdenes de terminal: tervalo --help\n"},
+               "sin pantalla; comandos de terminal: tervalo --help\n"},
           Case{"C", "Usage: tervalo [--today=YYYY-MM-DD] COMMAND\n",
                "tervalo: unknown option '--upcomming'\nTry 'tervalo --help'.\n",
                "no display; terminal commands: tervalo --help\n"}}) {

@@ -26,17 +26,17 @@ import desktop_e2e as e2e  # noqa: E402  (the private X server, processes and xd
 RUN_DEADLINE_SECONDS = 80
 LOCALE = "de_DE.UTF-8"
 MAIN_TITLE_START = " Tervalo !"
-ADD_TITLE = "Neues Datum..."
+ADD_TITLE = "Neue Erinnerung..."
 OPTIONS_TITLE = "Einstellungen"
 
 # Names the German program must give, by window ("role:name" where the role matters): a few that
 # only the accessibility naming sets.
 EXPECTED_NAMES = {
-    "main": {"Neues Datum hinzufügen", "Datum bearbeiten", "Datum entfernen", "Einstellungen",
+    "main": {"Neue Erinnerung hinzufügen", "Datum bearbeiten", "Datum entfernen", "Einstellungen",
              "Beenden", "Minimieren", "Kategorie", "Erinnerungen"},
     "add": {"Name", "Datum", "Kategorie", "Textfarbe", "OK", "Abbrechen",
             "Kategorie hinzufügen...", "list item:Schwarz", "combo box:Standardfarbe"},
-    "options": {"Im Vordergrund", "Tage voraus", "Kategorien", "Kategorie hinzufügen",
+    "options": {"Im Vordergrund", "Tage im Voraus", "Kategorien", "Kategorie hinzufügen",
                 "Kategorie löschen", "Standard-Sortierung", "Alarmton", "Alarmtext", "Fertig"},
 }
 

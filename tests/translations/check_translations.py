@@ -3,8 +3,9 @@
 
 lupdate scans the sources into copies of the .ts files, exactly as the update_translations target
 does; the copies then must hold no new (unfinished) text, no text that has left the sources
-(vanished or obsolete), no empty translation, the same %1..%9 arguments as the source and, where
-the source has a keyboard mnemonic, exactly one mnemonic.
+(vanished or obsolete), no empty translation, the same %1..%9 arguments as the source, where
+the source has a keyboard mnemonic, exactly one mnemonic and, in a usage text, at least two blanks
+between an option and its description.
 Usage: check_translations.py LUPDATE SOURCE_DIR TS_FILE... -- LUPDATE_OPTION...
 """
 import html
@@ -19,6 +20,8 @@ MESSAGE = re.compile(r"<context>\s*<name>(.*?)</name>|<message>(.*?)</message>",
 SOURCE = re.compile(r"<source>(.*?)</source>", re.S)
 TRANSLATION = re.compile(r"<translation(?P<attributes>[^>]*?)(?:/>|>(?P<text>.*?)</translation>)", re.S)
 ARGUMENT = re.compile(r"%[1-9]")
+# A line of a usage text that names an option ("  --help, -h"), with what follows it.
+OPTION_LINE = re.compile(r"  (-\S+(?:,? -\S+)*)( *)(.*)")
 
 
 def text_of(raw):
@@ -27,6 +30,16 @@ def text_of(raw):
 
 def mnemonics(text):
     return len(re.findall(r"&[^&\s]", text.replace("&&", "")))
+
+
+def options_run_into_text(text):
+    """The lines of a usage text whose option and description are one blank apart."""
+    found = []
+    for line in text.split("\n"):
+        option = OPTION_LINE.fullmatch(line)
+        if option and option.group(3) and len(option.group(2)) < 2:
+            found.append(line)
+    return found
 
 
 def problems(ts_file):
@@ -51,6 +64,8 @@ def problems(ts_file):
             found.append(f"{where} has other arguments: {text!r}")
         elif mnemonics(source) and mnemonics(text) != 1:
             found.append(f"{where} needs one mnemonic: {text!r}")
+        elif "\n  -" in source and options_run_into_text(text):
+            found.append(f"{where} runs options into their text: {options_run_into_text(text)!r}")
     return found
 
 

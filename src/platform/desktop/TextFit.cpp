@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFrame>
 #include <QLabel>
 #include <QWidget>
 #include <algorithm>
@@ -80,9 +81,24 @@ bool separate(std::vector<Control>& controls, const Control& first, const Contro
     return false;
 }
 
+bool isHorizontalLine(const QWidget& widget) {
+    const auto* frame = qobject_cast<const QFrame*>(&widget);
+    return frame != nullptr && frame->frameShape() == QFrame::HLine;
+}
+
+// A line that ran to the window's right edge in the design runs to the fitted window's edge.
+void stretchLines(const std::vector<Control>& controls, int designWidth, int width) {
+    for (const Control& control : controls) {
+        if (isHorizontalLine(*control.widget) && control.design.right() + 1 >= designWidth) {
+            control.widget->resize(width - control.widget->x(), control.design.height());
+        }
+    }
+}
+
 }  // namespace
 
 void fitControlsToText(QWidget& window) {
+    const int designWidth = window.width();
     std::vector<Control> controls;
     for (QWidget* widget : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (!widget->isWindow() && !widget->isHidden()) {
@@ -117,4 +133,5 @@ void fitControlsToText(QWidget& window) {
     }
     window.setFixedSize(window.size() + QSize(std::max(0, fitted.right() - designed.right()),
                                               std::max(0, fitted.bottom() - designed.bottom())));
+    stretchLines(controls, designWidth, window.width());
 }

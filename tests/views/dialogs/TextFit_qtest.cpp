@@ -2,6 +2,7 @@
 // another, in English and, run with TERVALO_TEST_LANGUAGE and the locale set, in each language of
 // the translations; the keyboard mnemonics of each menu differ.
 #include <QCheckBox>
+#include <QFrame>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -177,6 +178,18 @@ private slots:
                                describe(*controls[second], QString())));
             }
         }
+    }
+
+    // The options dialog's separator lines run across the whole window, widened or not.
+    void separatorLinesSpanTheWindow() {
+        int lines = 0;
+        for (QFrame* frame : FormOptions->findChildren<QFrame*>(Qt::FindDirectChildrenOnly)) {
+            if (frame->frameShape() == QFrame::HLine) {
+                ++lines;
+                QCOMPARE(frame->geometry().right(), FormOptions->width() - 1);
+            }
+        }
+        QCOMPARE(lines, 2);
     }
 
 private:

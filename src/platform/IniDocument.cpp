@@ -1,5 +1,6 @@
 #include "platform/IniDocument.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "platform/AsciiCase.h"
@@ -7,8 +8,8 @@
 namespace {
 
 constexpr std::string_view Blanks = " \t";
-// The line end of every line the program adds.
-constexpr std::string_view NewLineEnding = "\r\n";
+// The line end of the lines added to a text that has none yet, as the profile functions write.
+constexpr std::string_view DefaultLineEnding = "\r\n";
 
 std::string_view trimBlanks(std::string_view text) {
     const std::size_t first = text.find_first_not_of(Blanks);
@@ -81,6 +82,12 @@ IniDocument::IniDocument(const std::string& text) {
         m_lines.push_back({text.substr(start, contentEnd - start), crlf ? "\r\n" : "\n"});
         start = newLine + 1;
     }
+    // Added lines end as most of the file's lines already do: a file of LF lines stays one.
+    const auto lineFeedsOnly = std::count_if(m_lines.begin(), m_lines.end(),
+                                             [](const Line& line) { return line.ending == "\n"; });
+    const auto carriageReturns = std::count_if(
+        m_lines.begin(), m_lines.end(), [](const Line& line) { return line.ending == "\r\n"; });
+    m_newLineEnding = lineFeedsOnly > carriageReturns ? "\n" : std::string(DefaultLineEnding);
 }
 
 std::optional<std::string> IniDocument::value(const std::string& section,
@@ -193,9 +200,9 @@ std::size_t IniDocument::insertionPoint(const Section& section) const {
 void IniDocument::insertLine(std::size_t position, const std::string& content) {
     // Only the text's last line can lack a line end, and it needs one before anything follows.
     if (position > 0 && m_lines[position - 1].ending.empty()) {
-        m_lines[position - 1].ending = NewLineEnding;
+        m_lines[position - 1].ending = m_newLineEnding;
     }
     m_lines.insert(m_lines.begin() + static_cast<std::ptrdiff_t>(position),
-                   {content, std::string(NewLineEnding)});
+                   {content, m_newLineEnding});
     m_sections.reset();
 }

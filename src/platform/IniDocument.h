@@ -21,7 +21,8 @@ public:
     // key that repeats is listed where it first appears, with that value.
     std::vector<std::pair<std::string, std::string>> entries(const std::string& section) const;
     // Replaces the key's line, or adds the key at the end of its section, or adds the section
-    // with the key at the end of the text.
+    // with the key at the end of the text. Added lines end as most of the text's lines do (CR LF
+    // when as many end in CR LF, or none has an end).
     void setValue(const std::string& section, const std::string& key, const std::string& value);
     // Removes the key's line; false when there is no such key.
     bool removeKey(const std::string& section, const std::string& key);
@@ -51,5 +52,6 @@ private:
     void insertLine(std::size_t position, const std::string& content);
 
     std::vector<Line> m_lines;
+    std::string m_newLineEnding;
     mutable std::optional<std::unordered_map<std::string, Section>> m_sections;
 };

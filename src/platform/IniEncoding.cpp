@@ -1,8 +1,13 @@
 #include "platform/IniEncoding.h"
 
+#include <cerrno>
+#include <cstring>
 #include <optional>
 #include <string_view>
+#include <utility>
 
+#include "platform/Errors.h"
+#include "platform/LegacyCodePage.h"
 #include "platform/Utf8.h"
 
 namespace {
@@ -113,6 +118,16 @@ DecodedIni decodeIniBytes(const std::string& bytes) {
     return {IniEncoding::Plain, bytes};
 }
 
+DecodedIni decodeSettingsBytes(const std::string& bytes) {
+    DecodedIni decoded = decodeIniBytes(bytes);
+    if (decoded.encoding == IniEncoding::Plain && !isValidUtf8(bytes)) {
+        if (auto text = legacyCodePageToUtf8(bytes)) {
+            return {IniEncoding::LegacyCodePage, std::move(*text)};
+        }
+    }
+    return decoded;
+}
+
 std::string encodeIniText(const std::string& text, IniEncoding encoding) {
     switch (encoding) {
         case IniEncoding::Utf8WithMark:
@@ -125,6 +140,12 @@ std::string encodeIniText(const std::string& text, IniEncoding encoding) {
             return utf8ToUtf16(text, false);
         case IniEncoding::Utf16BigEndianWithoutMark:
             return utf8ToUtf16(text, true);
+        case IniEncoding::LegacyCodePage:
+            if (auto bytes = utf8ToLegacyCodePage(text)) {
+                return std::move(*bytes);
+            }
+            // Written in another encoding, the file's other lines would no longer read.
+            throw FileError(std::strerror(EILSEQ), EILSEQ);
         case IniEncoding::Plain:
             break;
     }

@@ -11,7 +11,9 @@ enum class IniEncoding {
     Utf16LittleEndian,
     Utf16BigEndian,
     Utf16LittleEndianWithoutMark,
-    Utf16BigEndianWithoutMark
+    Utf16BigEndianWithoutMark,
+    // No UTF-8: the 8-bit code page of Windows programs (see LegacyCodePage.h).
+    LegacyCodePage
 };
 
 struct DecodedIni {
@@ -25,5 +27,9 @@ struct DecodedIni {
 // order, are characters up to U+00FF with their NUL byte where that byte order puts it (8-bit
 // text never holds a NUL); any other file is plain 8-bit text.
 DecodedIni decodeIniBytes(const std::string& bytes);
-// The bytes that hold text in the encoding, with the mark when the encoding has one.
+// A settings file's text, recognised as decodeIniBytes does, except that 8-bit text that is not
+// UTF-8 is in the code page that Windows programs write it in (LegacyCodePage.h).
+DecodedIni decodeSettingsBytes(const std::string& bytes);
+// The bytes that hold text in the encoding, with the mark when the encoding has one. Throws
+// FileError (EILSEQ) when the text holds a character that the code page has no byte for.
 std::string encodeIniText(const std::string& text, IniEncoding encoding);

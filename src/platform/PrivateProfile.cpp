@@ -40,7 +40,7 @@ const PrivateProfile::Parsed& PrivateProfile::current() const {
             state.openError = errno;
             bytes.clear();
         }
-        DecodedIni decoded = decodeIniBytes(bytes);
+        DecodedIni decoded = decodeSettingsBytes(bytes);
         m_parsed = Parsed{state, fileTimeNow(), decoded.encoding, IniDocument(decoded.text)};
     }
     if (fd >= 0) {

@@ -12,14 +12,16 @@
 // An INI file read and written the way the classic profile functions do it: section and key
 // names match without regard to letter case; blanks around keys and values are ignored; a value
 // in a matching pair of quotes is read without them; values are read up to 2047 characters;
-// CR LF and LF line ends are both read, new lines are written with CR LF. A write replaces the
-// key's line in place (or adds section and key) and keeps every other line as it was. Every
-// write reaches the disk at once through a crash-safe replace of the whole file; a write that
-// would change nothing leaves the file alone. A file with a byte-order mark, UTF-8 or UTF-16, is
-// read and written back in its own encoding. The parsed file is kept and read again only when
-// the file on disk has changed, so edits made by hand are seen at the next read. A file that
-// cannot be read (a folder in its place, a link that is not the user's) reads as an empty one,
-// and every write to it fails.
+// CR LF and LF line ends are both read, new lines are written with the line end most of the
+// file's lines have (CR LF in a new file). A write replaces the key's line in place (or adds
+// section and key) and keeps every other line as it was. Every write reaches the disk at once
+// through a crash-safe replace of the whole file; a write that would change nothing leaves the
+// file alone. A file with a byte-order mark, UTF-8 or UTF-16, or in the code page of Windows
+// programs (8-bit text that is not UTF-8), is read and written back in its own encoding; a value
+// that encoding cannot hold is not written. The parsed file is kept and read again only when the
+// file on disk has changed, so edits made by hand are seen at the next read. A file that cannot
+// be read (a folder in its place, a link that is not the user's) reads as an empty one, and every
+// write to it fails.
 class PrivateProfile {
 public:
     explicit PrivateProfile(std::string path);

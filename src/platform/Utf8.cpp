@@ -1,6 +1,8 @@
 #include "platform/Utf8.h"
 
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -82,4 +84,44 @@ std::optional<char32_t> nextUtf8Character(std::string_view text, std::size_t& i)
         return std::nullopt;
     }
     return codePoint;
+}
+
+namespace {
+
+// Whether no byte has its high bit set, eight bytes at a time: the last eight are read again
+// where the length is not a multiple of eight, and a short text is read as one word.
+bool isAllAscii(std::string_view bytes) {
+    constexpr std::uint64_t HighBits = 0x8080808080808080;
+    constexpr std::size_t WordSize = sizeof(std::uint64_t);
+    std::uint64_t word = 0;
+    if (bytes.size() < WordSize) {
+        if (!bytes.empty()) {
+            std::memcpy(&word, bytes.data(), bytes.size());
+        }
+        return (word & HighBits) == 0;
+    }
+    for (std::size_t i = 0; i + WordSize <= bytes.size(); i += WordSize) {
+        std::memcpy(&word, bytes.data() + i, WordSize);
+        if ((word & HighBits) != 0) {
+            return false;
+        }
+    }
+    std::memcpy(&word, bytes.data() + bytes.size() - WordSize, WordSize);
+    return (word & HighBits) == 0;
+}
+
+}  // namespace
+
+bool isValidUtf8(std::string_view bytes) {
+    // Most stored text is plain ASCII, passed over quickly; the rest is decoded.
+    if (isAllAscii(bytes)) {
+        return true;
+    }
+    std::size_t i = 0;
+    while (i < bytes.size()) {
+        if (!nextUtf8Character(bytes, i)) {
+            return false;
+        }
+    }
+    return true;
 }

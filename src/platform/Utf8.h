@@ -17,3 +17,5 @@ void appendUtf8(std::string& out, char32_t codePoint);
 // starts there (a stray byte, a cut or broken sequence, an overlong form, a surrogate): i then
 // moves past the lead byte, or past the whole sequence when only its value is wrong.
 std::optional<char32_t> nextUtf8Character(std::string_view text, std::size_t& i);
+// Whether the bytes are UTF-8 throughout, every character well-formed.
+bool isValidUtf8(std::string_view bytes);

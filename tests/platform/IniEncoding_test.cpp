@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/Errors.h"
+
 namespace {
 
 struct UnmarkedCase {
@@ -65,5 +67,27 @@ INSTANTIATE_TEST_SUITE_P(
         UnmarkedCase{"PlainText", "[S]\r\nK=1\r\n", Plain, "[S]\r\nK=1\r\n"},
         UnmarkedCase{"Empty", "", Plain, ""}),
     [](const testing::TestParamInfo<UnmarkedCase>& info) { return std::string(info.param.name); });
+
+// A settings file without a mark that is no UTF-8 was written by a Windows program in its code
+// page: it is read in it and written back in it, byte for byte.
+TEST(SettingsEncodingTest, EightBitTextThatIsNoUtf8IsInTheWindowsCodePage) {
+    const std::string windows = "[Category]\r\nCats=2\r\n2=\xD6sterreich \x80\r\n";
+    const DecodedIni decoded = decodeSettingsBytes(windows);
+    EXPECT_EQ(decoded.encoding, LegacyCodePage);
+    EXPECT_EQ(decoded.text, "[Category]\r\nCats=2\r\n2=\xC3\x96sterreich \xE2\x82\xAC\r\n");
+    EXPECT_EQ(encodeIniText(decoded.text, decoded.encoding), windows);
+    EXPECT_THROW(encodeIniText(decoded.text + "3=\xE6\x97\xA5\r\n", decoded.encoding), FileError);
+
+    // UTF-8, ASCII, marked and UTF-16 files stay as decodeIniBytes reads them.
+    for (const std::string& other :
+         {std::string("[Category]\r\n2=\xC3\x96sterreich\r\n"), std::string("[S]\r\nK=1\r\n"),
+          std::string("\xEF\xBB\xBF[S]\r\nK=\xD6\r\n"), bytes({'K', 0, '=', 0, 0xD6, 0})}) {
+        EXPECT_EQ(decodeSettingsBytes(other).encoding, decodeIniBytes(other).encoding)
+            << testing::PrintToString(other);
+        EXPECT_EQ(decodeSettingsBytes(other).text, decodeIniBytes(other).text);
+    }
+    // The contact reader's use keeps bytes it decodes itself.
+    EXPECT_EQ(decodeIniBytes(windows).encoding, Plain);
+}
 
 }  // namespace

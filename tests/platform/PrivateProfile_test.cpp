@@ -169,12 +169,50 @@ TEST_F(PrivateProfileTest, AddsANewKeyAtTheEndOfItsSection) {
               "2=Family\r\n");
 }
 
+// A file in the code page of Windows programs reads as text and stays in that code page; a value
+// it cannot hold is refused rather than written in another encoding.
+TEST_F(PrivateProfileTest, AFileInTheWindowsCodePageIsWrittenBackInIt) {
+    const std::string windows = "[Category]\r\nCats=2\r\n2=\xD6sterreich\r\n";
+    writeWholeFile(m_path, windows);
+    EXPECT_EQ(m_profile.readString("Category", "2"), "\xC3\x96sterreich");
+
+    m_profile.writeString("Category", "3", "Z\xC3\xBCrich");
+    const std::string written = windows + "3=Z\xFCrich\r\n";
+    EXPECT_EQ(readWholeFile(m_path), written);
+
+    EXPECT_THROW(m_profile.writeString("Category", "4", "\xE6\x97\xA5"), FileError);
+    EXPECT_EQ(readWholeFile(m_path), written);
+    EXPECT_EQ(m_profile.readString("Category", "3"), "Z\xC3\xBCrich");
+}
+
+// Added lines end as most lines of the file do, CR LF where as many end so.
+TEST_F(PrivateProfileTest, AddedLinesEndAsTheFilesLinesDo) {
+    struct Case {
+        std::string before;
+        std::string after;
+    };
+    const Case cases[] = {
+        {"[Preferences]\nAlertDate=1\n", "[Preferences]\nAlertDate=1\nSortPrefer=3\n"},
+        {"[Preferences]\r\nAlertDate=1\r\n", "[Preferences]\r\nAlertDate=1\r\nSortPrefer=3\r\n"},
+        {"[Preferences]\nAlertDate=1\r\n", "[Preferences]\nAlertDate=1\r\nSortPrefer=3\r\n"},
+        {"[Preferences]\nX=1\nAlertDate=1\r\n",
+         "[Preferences]\nX=1\nAlertDate=1\r\nSortPrefer=3\n"},
+        {"[Preferences]", "[Preferences]\r\nSortPrefer=3\r\n"},
+        {"", "[Preferences]\r\nSortPrefer=3\r\n"},
+    };
+    for (const Case& c : cases) {
+        writeWholeFile(m_path, c.before);
+        m_profile.writeString("Preferences", "SortPrefer", "3");
+        EXPECT_EQ(readWholeFile(m_path), c.after) << c.before;
+    }
+}
+
 TEST_F(PrivateProfileTest, AddsAMissingSectionAtTheEndOfTheFile) {
     writeWholeFile(m_path, "[Preferences]\nAlertDate=1");
 
     m_profile.writeString("Category", "Cats", "2");
 
-    EXPECT_EQ(readWholeFile(m_path), "[Preferences]\nAlertDate=1\r\n[Category]\r\nCats=2\r\n");
+    EXPECT_EQ(readWholeFile(m_path), "[Preferences]\nAlertDate=1\n[Category]\nCats=2\n");
     EXPECT_EQ(m_profile.readString("Category", "Cats"), "2");
     EXPECT_EQ(m_profile.readString("Preferences", "AlertDate"), "1");
 }

@@ -17,6 +17,7 @@
 #include "platform/FileReplace.h"
 #include "platform/FileSystemCalls.h"
 #include "platform/KeyCollator.h"
+#include "platform/LegacyCodePage.h"
 #include "platform/ProgramFileVersion.h"
 #include "platform/ShownPath.h"
 #include "platform/SingleInstanceLock.h"
@@ -42,6 +43,19 @@ TEST(WindowsMessages, ShowPathsWithTheSystemSeparators) {
               std::string::npos);
     EXPECT_NE(unableToWriteMessage("C:/ro/Tervalo.INI").find("C:\\ro\\Tervalo.INI"),
               std::string::npos);
+}
+
+// Settings files of Windows programs are read in the ANSI code page (Windows-1252 where the
+// system's is UTF-8); a character it has no byte for is refused, not given a look-alike.
+TEST(WindowsLegacyCodePage, IsTheAnsiCodePage) {
+    const UINT ansi = ::GetACP();
+    if (ansi != 1252 && ansi != CP_UTF8) {
+        GTEST_SKIP() << "the ANSI code page is " << ansi;
+    }
+    EXPECT_EQ(legacyCodePageToUtf8("\xD6sterreich \x80"), "\xC3\x96sterreich \xE2\x82\xAC");
+    EXPECT_EQ(utf8ToLegacyCodePage("\xC3\x96sterreich \xE2\x82\xAC"), "\xD6sterreich \x80");
+    EXPECT_EQ(utf8ToLegacyCodePage("\xC4\x80"), std::nullopt);
+    EXPECT_EQ(utf8ToLegacyCodePage("\xE6\x97\xA5"), std::nullopt);
 }
 
 TEST(WindowsSingleInstance, TheNamedMutexIsHeldOncePerSession) {

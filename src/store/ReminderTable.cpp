@@ -381,7 +381,12 @@ void ReminderTable::clearCells() {
 }
 
 bool ReminderTable::isEmpty() const {
-    return trimmed(cell(Name, 1)).empty();
+    if (rowCount() != 2) {
+        return false;
+    }
+    const Row cells = row(1);
+    return std::all_of(cells.begin(), cells.end(),
+                       [](const std::string& text) { return text.empty(); });
 }
 
 std::string_view ReminderTable::name(int row) const {

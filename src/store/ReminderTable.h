@@ -68,7 +68,8 @@ public:
     void reorderDataRows(const std::vector<int>& order);
     // Empties every cell of every row, header included.
     void clearCells();
-    // True when row 1's name, trimmed of blanks and control characters, is empty.
+    // True when the table holds no reminder: its one data row has no cell filled. A reminder
+    // whose name is empty or blank is a reminder like any other.
     bool isEmpty() const;
 
     // For a fast sort. The name of a data row, valid until the table changes.

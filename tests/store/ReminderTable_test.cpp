@@ -31,12 +31,21 @@ TEST(ReminderTable, ClearCellsEmptiesTheHeaderToo) {
     EXPECT_EQ(table.row(1), ReminderTable::Row{});
 }
 
-TEST(ReminderTable, IsEmptyWhenTheFirstNameIsBlank) {
+// Emptiness is judged by the rows: a reminder with a blank or empty name is one.
+TEST(ReminderTable, IsEmptyOnlyWithoutAReminder) {
     ReminderTable table;
     table.setCell(ReminderTable::Name, 1, " \t\r\n");
-    EXPECT_TRUE(table.isEmpty());
-    table.setCell(ReminderTable::Name, 1, " x ");
     EXPECT_FALSE(table.isEmpty());
+
+    ReminderTable unnamed;
+    unnamed.setReminder(1, {"", "12/03/1970", "09", "All", CalendarDate{1970, 3, 12}, 0});
+    EXPECT_FALSE(unnamed.isEmpty());
+
+    ReminderTable secondRow;
+    secondRow.setRowCount(3);
+    EXPECT_FALSE(secondRow.isEmpty());
+    secondRow.setRowCount(2);
+    EXPECT_TRUE(secondRow.isEmpty());
 }
 
 TEST(ReminderTable, ReorderDataRowsMovesEachRowToItsNewPlace) {

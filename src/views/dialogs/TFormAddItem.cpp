@@ -143,7 +143,8 @@ void TFormAddItem::showCorrection(const std::string& text) {
 
 void TFormAddItem::Button_okClick() {
     const std::string dateText = Edit2->maskedText();
-    if (Edit1->text().isEmpty() || dateText.empty()) {
+    // A name of blanks only would show as no name at all.
+    if (Edit1->text().trimmed().isEmpty() || dateText.empty()) {
         showCorrection(uiText("TFormAddItem", NoDataMessage));
         return;
     }

@@ -72,9 +72,8 @@ void TForm1::RefreshItemCount() {
         StringGrid1->setTableColumnWidth(ReminderTable::DateText, layout::DateColumnStart);
     }
     // An empty list shows the design's text, not the count of the list before it.
-    Label1->setText(m_table.cell(ReminderTable::Name, 1).empty()
-                        ? QString::fromLatin1(layout::EmptyItemCount)
-                        : QString::number(m_table.rowCount() - 1));
+    Label1->setText(m_table.isEmpty() ? QString::fromLatin1(layout::EmptyItemCount)
+                                      : QString::number(m_table.rowCount() - 1));
     describeItemCount(*Label1);
 }
 

@@ -162,7 +162,8 @@ void TForm1::storeDialogReminder(bool editing, int row) {
         return;
     }
     if (!editing) {
-        if (!m_table.cell(ReminderTable::Name, 1).empty()) {
+        // The empty list's one blank row takes the first reminder.
+        if (!m_table.isEmpty()) {
             m_table.setRowCount(m_table.rowCount() + 1);
         }
         row = m_table.rowCount() - 1;

@@ -50,8 +50,11 @@ private slots:
         QTest::newRow("no such day")
             << "Anna"
             << "31022024" << std::string("31/02/2024") + InvalidDateSuffix << false;
-        QTest::newRow("blanks are a name") << "   "
-                                           << "05032024" << std::string() << true;
+        // A name of blanks only shows as nothing: it is no name.
+        QTest::newRow("blanks only") << "   "
+                                     << "05032024" << std::string(NoDataMessage) << false;
+        QTest::newRow("blanks around a name") << " Anna "
+                                              << "05032024" << std::string() << true;
         QTest::newRow("valid") << "Anna"
                                << "05032024" << std::string() << true;
     }

@@ -298,6 +298,46 @@ private slots:
         QVERIFY(folder.platform.messages.shown.empty());
     }
 
+    // A reminder without a name, or with blanks for one, is a reminder like any other, even in
+    // the first row: it is counted, edited, added after and deleted.
+    void aBlankNamedReminderIsLikeAnyOther_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("empty") << "";
+        QTest::newRow("blanks") << "   ";
+    }
+    void aBlankNamedReminderIsLikeAnyOther() {
+        QFETCH(QString, name);
+        const FixtureReminder unnamed{name.toStdString(), "12/03/1970|09|All"};
+        ProgramFolder folder;
+        folder.writeReminders({unnamed});
+        folder.start();
+        QVERIFY(!Form1->table().isEmpty());
+        QCOMPARE(Form1->windowTitle(), QStringLiteral(" Tervalo !   [1 items]"));
+
+        folder.platform.modal.steps.push_back(fillAndPressOk("Emil", "24/12/1990", 18, "All"));
+        Form1->SpeedButton4->click();
+        QCOMPARE(Form1->table().rowCount(), 3);
+        QCOMPARE(readWholeFile(folder.file("Tervalo.DAT")),
+                 reminderFileBytes({unnamed, {"Emil", "24/12/1990|18|All"}}));
+
+        selectRecord(0);
+        std::string dateShown;
+        folder.platform.modal.steps.push_back([&dateShown](QDialog& shown) {
+            dateShown = static_cast<TFormAddItem&>(shown).Edit2->maskedText();
+            return int(QDialog::Rejected);
+        });
+        Form1->SpeedButton6->click();
+        QCOMPARE(dateShown, std::string("12/03/1970"));
+
+        selectRecord(0);
+        folder.platform.messages.answers.push_back(MessageButton::Yes);
+        Form1->SpeedButton5->click();
+        QCOMPARE(folder.platform.messages.shown.back().text,
+                 std::string("Sure to delete this Tervalo?"));
+        QCOMPARE(readWholeFile(folder.file("Tervalo.DAT")),
+                 reminderFileBytes({{"Emil", "24/12/1990|18|All"}}));
+    }
+
     void deletingTheOnlyReminderLeavesAnEmptyFileAndAlertsAgain() {
         ProgramFolder folder;
         folder.writeReminders({{"Today", "16/12/1970|00|All"}, {"Other", "01/01/1970|00|All"}});

@@ -1,11 +1,11 @@
 // kill -9 at random moments during every rewrite of the program's files. After each kill and the
 // clean-up that the next start does, the folder must hold exactly the files of before the
 // rewrite or exactly those of after it: every file whole, no reminder lost, no scratch file
-// left (for a contact import: the old list, or the old list and every new reminder). A rewrite that
-// writes records one at a time in place may also stop between them, each record then old or new;
-// the legacy conversion may stop after keeping its copy of the text, also when the disk fills up in
-// the middle of it and a later start converts. TERVALO_KILLS sets the number
-// of kills, spread over the rewrites (scripts/kill-test.sh runs a thousand); without it each
+// left (for a contact import: the old list, or the old list and every new reminder). The legacy
+// conversion may stop after keeping its copy of the text, also when the disk fills up in the
+// middle of it and a later start converts; a category deletion after moving all of its reminders
+// and before removing its key, never with some of them moved. TERVALO_KILLS sets the number of
+// kills, spread over the rewrites (scripts/kill-test.sh runs a thousand); without it each
 // rewrite gets a short round.
 #include <algorithm>
 #include <chrono>
@@ -29,6 +29,7 @@
 #include "platform/DateText.h"
 #include "platform/FileSystemCalls.h"
 #include "platform/PrivateProfile.h"
+#include "settings/CategoryKeys.h"
 #include "settings/SettingKeys.h"
 #include "settings/SettingsFile.h"
 #include "store/CategoryMove.h"
@@ -93,11 +94,18 @@ void prepareFiles(const std::string& folder) {
     writeWholeFile(folder + settings::FileName, Settings);
 }
 
-// The category move: a file of reminders in a few categories, of which one is deleted. The move
-// writes one record at a time, each flushed to disk, so a few hundred records spread it enough.
-constexpr int CategoryReminders = 600;
+// The category deletion: a file of reminders in a few categories, of which one is deleted. Its
+// reminders move to "All" in one rewrite of the file, then its key goes from the settings.
+constexpr int CategoryReminders = 4'000;
 constexpr int CategoryCount = 4;
 const char* const DeletedCategory = "Cat1";
+constexpr long long DeletedCategoryKey = 3;
+const std::string CategorySettings =
+    "[Preferences]\r\nWindowWidth=263\r\n[Category]\r\nCats=5\r\n2=Cat0\r\n3=Cat1\r\n"
+    "4=Cat2\r\n5=Cat3\r\n";
+const std::string CategorySettingsAfter =
+    "[Preferences]\r\nWindowWidth=263\r\n[Category]\r\nCats=4\r\n2=Cat0\r\n3=Cat2\r\n"
+    "4=Cat3\r\n";
 
 std::string categoryRecord(int i, bool moved) {
     const std::string category = std::string("Cat") + std::to_string(i % CategoryCount);
@@ -116,41 +124,23 @@ std::string categoryRecords(bool moved) {
 
 void prepareCategoryFiles(const std::string& folder) {
     writeWholeFile(folder + ReminderFileName, categoryRecords(false));
-    writeWholeFile(folder + settings::FileName, Settings);
+    writeWholeFile(folder + settings::FileName, CategorySettings);
 }
 
-void moveDeletedCategory(const std::string& folder) {
+void deleteCategory(const std::string& folder) {
     ReminderFile file;
     ReminderTable table;
+    SettingsFile settings(folder + settings::FileName);
     loadReminders(file, folder, AllCategories, table, {});
-    moveCategoryToAll(table, file, DeletedCategory);
+    moveCategoryToAll(table, file, DeletedCategory,
+                      [&] { removeCategoryKey(settings, DeletedCategoryKey); });
 }
 
-// The same files, the reminder file of the same size and each of its records the old one or the
-// new one.
-bool eachRecordOldOrNew(const Files& files, const Files& oldFiles, const Files& newFiles) {
-    if (files.size() != oldFiles.size()) {
-        return false;
-    }
-    for (const auto& [name, content] : oldFiles) {
-        if (name != ReminderFileName && (!files.contains(name) || files.at(name) != content)) {
-            return false;
-        }
-    }
-    const auto reminders = files.find(ReminderFileName);
-    const std::string& oldRecords = oldFiles.at(ReminderFileName);
-    const std::string& newRecords = newFiles.at(ReminderFileName);
-    if (reminders == files.end() || reminders->second.size() != oldRecords.size()) {
-        return false;
-    }
-    for (std::size_t offset = 0; offset < oldRecords.size(); offset += RecordSize) {
-        const std::string record = reminders->second.substr(offset, RecordSize);
-        if (record != oldRecords.substr(offset, RecordSize) &&
-            record != newRecords.substr(offset, RecordSize)) {
-            return false;
-        }
-    }
-    return true;
+// The one state between: every reminder moved, the category still listed (its key goes once the
+// records are in place). Deleting it again finishes the deletion.
+bool movedStillListed(const Files& files, const Files& oldFiles, const Files& newFiles) {
+    return files == Files{{ReminderFileName, newFiles.at(ReminderFileName)},
+                          {settings::FileName, oldFiles.at(settings::FileName)}};
 }
 
 // The legacy conversion: a text file of line pairs, as releases before the record layout wrote
@@ -254,11 +244,12 @@ const Rewrite Rewrites[] = {
          file.open(folder + ReminderFileName);
          deleteReminderRecord(file, folder, 2'000);
      }},
-    {"CategoryMove", prepareCategoryFiles, moveDeletedCategory,
+    {"CategoryDeletion", prepareCategoryFiles, deleteCategory,
      [] {
-         return Files{{ReminderFileName, categoryRecords(true)}, {settings::FileName, Settings}};
+         return Files{{ReminderFileName, categoryRecords(true)},
+                      {settings::FileName, CategorySettingsAfter}};
      },
-     eachRecordOldOrNew},
+     movedStillListed},
     {"LegacyConversion", prepareLegacyFiles,
      [](const std::string& folder) {
          convertLegacyFileIfDue(SettingsFile(folder + settings::FileName), folder);
@@ -420,9 +411,10 @@ TEST_P(RewriteKillTest, EveryKillLeavesTheOldFilesOrTheNewOnes) {
         "scratch file that the clean-up removed\n",
         rewrite.name, kills, oldSeen, newSeen, betweenSeen, scratchRemoved);
     // Kills before the end and after it show that they were spread over the rewrite. Before the
-    // end of a rewrite that passes a state between nearly all land there: the records written
-    // one by one after a short load, the conversion's copy of the text written before its records.
-    EXPECT_GT(rewrite.isBetween ? betweenSeen : oldSeen, 0) << "seed " << seed;
+    // end of the conversion nearly all land in its state between, its copy of the text written
+    // before its records; a category deletion's state between lasts only as long as the settings
+    // write.
+    EXPECT_GT(oldSeen + betweenSeen, 0) << "seed " << seed;
     EXPECT_GT(newSeen, 0) << "seed " << seed;
 }
 

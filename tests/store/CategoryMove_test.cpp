@@ -1,6 +1,9 @@
 #include "store/CategoryMove.h"
 
+#include <cerrno>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -48,29 +51,50 @@ TEST_F(CategoryMoveTest, InUseOnlyByShownRowsWithTheExactName) {
     EXPECT_FALSE(categoryInUse(empty, ""));
 }
 
-TEST_F(CategoryMoveTest, RewritesTheShownRecordsInPlace) {
-    m_file.open(m_path);
-    moveCategoryToAll(m_table, m_file, "Work");
-    m_file.close();
+const std::string MovedRecords =
+    recordBytes("Anna", "12/03/1970|09|All") + recordBytes("Bob", "02/01/1985|02|work") +
+    recordBytes("Carla", "01/07/2000|12|All") + recordBytes("Dora", "24/12/1990|05|Work");
 
-    EXPECT_EQ(readWholeFile(m_path), recordBytes("Anna", "12/03/1970|09|All") +
-                                         recordBytes("Bob", "02/01/1985|02|work") +
-                                         recordBytes("Carla", "01/07/2000|12|All") +
-                                         recordBytes("Dora", "24/12/1990|05|Work"));
+TEST_F(CategoryMoveTest, RewritesTheShownRecordsAtOnceThenRunsTheRest) {
+    m_file.open(m_path);
+    std::string fileWhenAfterwardsRan;
+    moveCategoryToAll(m_table, m_file, "Work",
+                      [&] { fileWhenAfterwardsRan = readWholeFile(m_path); });
+
+    EXPECT_EQ(fileWhenAfterwardsRan, MovedRecords);
+    EXPECT_EQ(readWholeFile(m_path), MovedRecords);
     EXPECT_EQ(m_table.cell(ReminderTable::Category, 0), "Work");
     EXPECT_EQ(m_table.cell(ReminderTable::Category, 1), "All");
     EXPECT_EQ(m_table.cell(ReminderTable::Category, 2), "All");
     EXPECT_EQ(m_table.cell(ReminderTable::Category, 3), "work");
+    // The file is open on the new records, under the same numbers.
+    ASSERT_TRUE(m_file.isOpen());
+    EXPECT_NO_THROW(m_file.checkWritable());
+    EXPECT_EQ(m_file.sizeInRecords(), 4);
+    EXPECT_FALSE(fileExists(m_dir.file(BackupFileName)));
 }
 
-TEST_F(CategoryMoveTest, AFailingWriteStopsAtItsRowWhichKeepsItsCategory) {
-    FailingFileStep failing(FileStep::Write, ReminderFileName);
+// A full disk, while the records are written or while the rest is, leaves the records and the
+// cells as they were, and the rest is not run after a failed rewrite.
+TEST_F(CategoryMoveTest, AFailureLeavesTheFileAsItWas) {
+    {
+        FailingFileStep failing(FileStep::Write, BackupFileName);
+        m_file.open(m_path);
+        bool ran = false;
+        EXPECT_THROW(moveCategoryToAll(m_table, m_file, "Work", [&] { ran = true; }), FileError);
+        EXPECT_FALSE(ran);
+    }
+    EXPECT_EQ(readWholeFile(m_path), m_records);
+
     m_file.open(m_path);
-    EXPECT_THROW(moveCategoryToAll(m_table, m_file, "Work"), FileError);
-    m_file.close();
+    EXPECT_THROW(
+        moveCategoryToAll(m_table, m_file, "Work",
+                          [] { throw FileError("Unable to write to Tervalo.INI", ENOSPC); }),
+        FileError);
+    EXPECT_EQ(readWholeFile(m_path), m_records);
     EXPECT_EQ(m_table.cell(ReminderTable::Category, 1), "Work");
     EXPECT_EQ(m_table.cell(ReminderTable::Category, 2), "Work");
-    EXPECT_EQ(readWholeFile(m_path), m_records);
+    EXPECT_EQ(filesIn(m_dir.path()), std::vector<std::string>{ReminderFileName});
 }
 
 TEST_F(CategoryMoveTest, AListThatCannotTakeTheChangeIsLeftAlone) {
@@ -78,14 +102,18 @@ TEST_F(CategoryMoveTest, AListThatCannotTakeTheChangeIsLeftAlone) {
     const std::string replaced = recordBytes("Other", "05/05/2005|05|Work");
     writeWholeFile(m_path + ".new", replaced);
     std::filesystem::rename(m_path + ".new", m_path);
-    EXPECT_THROW(moveCategoryToAll(m_table, m_file, "Work"), ReminderListChangedOnDisk);
+    bool ran = false;
+    EXPECT_THROW(moveCategoryToAll(m_table, m_file, "Work", [&] { ran = true; }),
+                 ReminderListChangedOnDisk);
     EXPECT_EQ(readWholeFile(m_path), replaced);
 
     std::filesystem::permissions(m_path, std::filesystem::perms::owner_read);
     m_file.open(m_path);
-    EXPECT_THROW(moveCategoryToAll(m_table, m_file, "Work"), ReminderListReadOnly);
+    EXPECT_THROW(moveCategoryToAll(m_table, m_file, "Work", [&] { ran = true; }),
+                 ReminderListReadOnly);
     EXPECT_EQ(readWholeFile(m_path), replaced);
     EXPECT_EQ(m_table.cell(ReminderTable::Category, 1), "Work");
+    EXPECT_FALSE(ran);
 }
 
 // Names as older writers left them; the last row of the table holds one, and the move must reach
@@ -104,7 +132,7 @@ TEST(CategoryMoveNames, TheLastRowIsMovedAndEveryNameKeepsItsStoredBytes) {
     ReminderTable table;
     loadReminders(file, dir.path(), AllCategories, table, {});
 
-    moveCategoryToAll(table, file, "Club");
+    moveCategoryToAll(table, file, "Club", [] {});
     file.close();
 
     EXPECT_EQ(readWholeFile(path), other + recordBytes(windows1252, "12/03/1970|09|All") +

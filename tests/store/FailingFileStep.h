@@ -74,6 +74,10 @@ private:
 
     static int close(int fd) {
         const bool fails = failsOn(FileStep::Close, fd);
+        // The number goes to the next file opened, which may be another one.
+        if (fd == state().fileDescriptor) {
+            state().fileDescriptor = -1;
+        }
         const int result = state().real.close(fd);
         if (fails) {
             errno = EIO;

@@ -98,6 +98,14 @@ void CategoryManager::deleteSelectedCategory(QAbstractButton& deleteButton) {
     if (index < 2 || !isDeletableCategory(selected)) {
         return;
     }
+    // The settings key is the one the shown name came from: places in the list and keys drift
+    // apart where keys are missing or names repeat.
+    const auto key = shownCategoryKey(m_settings, selected);
+    const auto removeKey = [&] {
+        if (key) {
+            removeCategoryKey(m_settings, *key);
+        }
+    };
     if (categoryInUse(m_table, selected)) {
         // A list that cannot take the change is refused before the question.
         if (!m_changeList([this] { m_file.checkWritable(); })) {
@@ -111,12 +119,14 @@ void CategoryManager::deleteSelectedCategory(QAbstractButton& deleteButton) {
         if (answer != MessageButton::Ok) {
             return;
         }
-        if (!m_changeList([&] { moveCategoryToAll(m_table, m_file, selected); })) {
+        // The reminders move and the key goes together, or neither does.
+        if (!m_changeList([&] { moveCategoryToAll(m_table, m_file, selected, removeKey); })) {
             return;
         }
         m_tableChanged();
+    } else {
+        removeKey();
     }
-    removeCategoryKey(m_settings, index);
     removeFromLists(index);
     m_lists.options->setCurrentIndex(0);
     deleteButton.setEnabled(false);

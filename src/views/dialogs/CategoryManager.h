@@ -42,8 +42,9 @@ public:
 
     // Deletes the category selected in the options dialog's list, after asking when shown
     // reminders carry it; those then move to "All". Ends with "All" selected and deleteButton
-    // disabled. When their records cannot be rewritten (a read-only list, a list changed on
-    // disk, a failed write) the category stays.
+    // disabled. The records of the moved reminders and the settings key change together: when
+    // either cannot be written (a read-only list, a list changed on disk, a full disk) both stay
+    // as they were, and so does the category.
     void deleteSelectedCategory(QAbstractButton& deleteButton);
 
     // Enables deleteButton for a selected user category, disables it for "All" and "Personal".

@@ -239,6 +239,42 @@ private slots:
         }
     }
 
+    // Places in the list and keys differ where keys are missing or names repeat; after a restart
+    // the deleted category stays deleted.
+    void aCategoryIsDeletedByItsKey_data() {
+        QTest::addColumn<QString>("settings");
+        QTest::addColumn<QString>("deleted");
+        QTest::addColumn<QString>("keysAfter");
+        QTest::addColumn<QStringList>("listAfterRestart");
+        QTest::newRow("a missing key below")
+            << "[Category]\r\nCats=4\r\n2=Work\r\n4=Club\r\n"
+            << "Club"
+            << "Cats=3;2=Work;3=<none>;4=<none>" << QStringList{"All", "Personal", "Work"};
+        QTest::newRow("repeated names")
+            << "[Category]\r\nCats=5\r\n2=Work\r\n3=personal\r\n4=R&D\r\n5=work\r\n"
+            << "R&D"
+            << "Cats=4;2=Work;3=personal;4=work;5=<none>" << QStringList{"All", "Personal", "Work"};
+    }
+
+    void aCategoryIsDeletedByItsKey() {
+        QFETCH(QString, settings);
+        QFETCH(QString, deleted);
+        QFETCH(QString, keysAfter);
+        QFETCH(QStringList, listAfterRestart);
+        ProgramFolder folder;
+        folder.writeReminders({});
+        folder.writeSettings(settings.toStdString());
+        folder.start();
+        folder.platform.modal.steps.push_back(deleteCategory(deleted));
+        Form1->SpeedButton7->click();
+        QCOMPARE(QString::fromStdString(categoryKeys(folder)), keysAfter);
+        QVERIFY(!itemsOf(Form1->ComboBox1).contains(deleted));
+
+        destroyWindows();
+        folder.start();
+        QCOMPARE(itemsOf(Form1->ComboBox1), listAfterRestart);
+    }
+
     void cancelKeepsEverything() {
         ProgramFolder folder;
         folder.writeReminders(FourReminders);
@@ -319,13 +355,20 @@ private slots:
         QCOMPARE(Form1->table().cell(ReminderTable::Name, 1), std::string("Dora"));
     }
 
-    void aFailingRecordWriteDeletesNoCategory() {
+    // A full disk while the records are rewritten, or while the settings are, leaves both files
+    // as they were.
+    void aFailingWriteDeletesNoCategoryAndMovesNoReminder_data() {
+        QTest::addColumn<QString>("failingFile");
+        QTest::newRow("records") << "Tervalo.BAK";
+        QTest::newRow("settings") << "Tervalo.INI.new";
+    }
+    void aFailingWriteDeletesNoCategoryAndMovesNoReminder() {
+        QFETCH(QString, failingFile);
         ProgramFolder folder;
         folder.writeReminders(FourReminders);
         folder.writeSettings(WorkFamilyClub);
         folder.start();
-        FailingFileStep failing(FileStep::Write, "Tervalo.DAT");
-        Form1->ComboBox1Change();  // reopens the reminder file under the failing writes
+        FailingFileStep failing(FileStep::Write, failingFile.toStdString());
         folder.platform.modal.steps.push_back(deleteCategory("Work"));
         folder.platform.messages.answers.push_back(MessageButton::Ok);
         Form1->SpeedButton7->click();

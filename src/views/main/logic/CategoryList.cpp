@@ -1,28 +1,12 @@
 #include "views/main/logic/CategoryList.h"
 
-#include <map>
-#include <optional>
-
 #include "platform/KeyCollator.h"
-#include "settings/SettingKeys.h"
-#include "settings/SettingsFile.h"
+#include "settings/CategoryKeys.h"
 
 namespace {
 
 constexpr const char* AllCategory = "All";
 constexpr const char* PersonalCategory = "Personal";
-constexpr int FirstUserCategoryKey = 2;
-// The most digits a key read as a category number can have: more is above any "Cats".
-constexpr std::size_t LongestCategoryKey = 10;
-
-// The category number a key names: the decimal text the program writes for it, and nothing else.
-std::optional<long long> categoryNumber(const std::string& key) {
-    if (key.empty() || key.size() > LongestCategoryKey || key.front() == '0' ||
-        key.find_first_not_of("0123456789") != std::string::npos) {
-        return std::nullopt;
-    }
-    return std::stoll(key);
-}
 
 }  // namespace
 
@@ -38,24 +22,27 @@ int findCategoryExact(const std::vector<std::string>& items, const std::string& 
 StartupCategories readStartupCategories(const SettingsFile& settings) {
     StartupCategories lists;
     lists.filterItems = {AllCategory, PersonalCategory};
-    const int lastKey = settings.ReadInteger(settings::Category, settings::Cats, 1);
-    // Only the keys that exist are read, in the order of their numbers: a "Cats" far above them
-    // must not make the start-up count up to it.
-    std::map<long long, std::string> stored;
-    for (const auto& [key, name] : settings.ReadSection(settings::Category)) {
-        const auto number = categoryNumber(key);
-        if (number && *number >= FirstUserCategoryKey && *number <= lastKey) {
-            stored.emplace(*number, name);
-        }
-    }
-    for (const auto& [number, name] : stored) {
+    lists.filterKeys = {0, 0};
+    for (const auto& [key, name] : storedCategories(settings)) {
         // The filter list holds each name once; the menu keeps one item per stored key.
         if (findCategoryExact(lists.filterItems, name) < 0) {
             lists.filterItems.push_back(name);
+            lists.filterKeys.push_back(key);
         }
         lists.menuCaptions.push_back(name);
     }
     return lists;
+}
+
+std::optional<long long> shownCategoryKey(const SettingsFile& settings,
+                                          const std::string& shownName) {
+    const StartupCategories lists = readStartupCategories(settings);
+    for (std::size_t i = 0; i < lists.filterItems.size(); ++i) {
+        if (lists.filterKeys[i] != 0 && lists.filterItems[i] == shownName) {
+            return lists.filterKeys[i];
+        }
+    }
+    return std::nullopt;
 }
 
 std::string withoutFirstAmpersand(std::string caption) {

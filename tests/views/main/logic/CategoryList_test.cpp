@@ -99,6 +99,24 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
+// A shown name is deleted by the key it came from, not by its place in the list.
+TEST(ShownCategoryKeyTest, GivesTheKeyTheShownNameCameFrom) {
+    TempDir dir;
+    const std::string path = dir.file(settings::FileName);
+    writeWholeFile(path, "[Category]\r\nCats=4\r\n2=Work\r\n4=Club\r\n");
+    EXPECT_EQ(shownCategoryKey(SettingsFile(path), "Club"), 4);
+    EXPECT_EQ(shownCategoryKey(SettingsFile(path), "Work"), 2);
+
+    writeWholeFile(path, "[Category]\r\nCats=5\r\n2=Work\r\n3=personal\r\n4=R&D\r\n5=work\r\n");
+    EXPECT_EQ(shownCategoryKey(SettingsFile(path), "R&D"), 4);
+    EXPECT_EQ(shownCategoryKey(SettingsFile(path), "Work"), 2);
+    // Names the list does not show, and the built-in ones, have no key to delete.
+    EXPECT_EQ(shownCategoryKey(SettingsFile(path), "work"), std::nullopt);
+    EXPECT_EQ(shownCategoryKey(SettingsFile(path), "personal"), std::nullopt);
+    EXPECT_EQ(shownCategoryKey(SettingsFile(path), "Personal"), std::nullopt);
+    EXPECT_EQ(shownCategoryKey(SettingsFile(path), "All"), std::nullopt);
+}
+
 TEST(FindCategoryExactTest, FindsTheFirstItemEqualIgnoringCase) {
     const Items items = {"All", "Personal", "Work", "", "work"};
     EXPECT_EQ(findCategoryExact(items, "All"), 0);

@@ -8,7 +8,10 @@ sh scripts/install-deps.sh
 cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DTERVALO_BENCHMARKS=OFF >/dev/null
 cmake --build build/release --target tervalo -j "$(nproc)"
 home="${TERVALO_HOME:-${XDG_DATA_HOME:-$HOME/.local/share}/tervalo}"
-mkdir -p "$home"
+# The folder holds the user's reminders: nobody else may read it, and the program refuses one that
+# others may write.
+(umask 077 && mkdir -p "$home")
+chmod 700 "$home"
 # The program file and its window library, which it loads from beside itself.
 for file in libtervalo-window.so tervalo; do
     cp "build/release/$file" "$home/$file.new"

@@ -9,11 +9,12 @@
 // Taking a name for a new file beside others without touching anything that is already there.
 
 // Writes content as a new file at path, whole or not at all, never over anything there and never
-// through a link, with the permission bits of the file at modelPath, so that a copy of that file
-// is no more open to others than the file itself. The content goes to a scratch file beside path
-// (named after scratchPath's file name with a unique suffix), is flushed to disk and then takes
-// the name in one step that replaces nothing. False when something is at path already. Throws
-// FileError when a step fails (a full disk); then nothing is at path and no scratch file remains.
+// through a link, with the owner's permission bits of the file at modelPath and none for others:
+// a copy of that file is the user's alone, and no more open than the file itself. The content goes
+// to a scratch file beside path (named after scratchPath's file name with a unique suffix), is
+// flushed to disk and then takes the name in one step that replaces nothing. False when something
+// is at path already. Throws FileError when a step fails (a full disk); then nothing is at path and
+// no scratch file remains.
 bool writeNewFile(const std::string& path, const std::string& scratchPath,
                   const std::string& content, const std::string& modelPath);
 // Gives the file at from the name to in one step, unless something is at to: then false, and

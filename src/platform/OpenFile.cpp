@@ -20,7 +20,7 @@ bool refusesOnlyWriting(int systemError) {
 
 void createEmptyFileAt(const std::string& path) {
     const int fd =
-        fileSystemCalls().open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | OpenNotInherited, 0666);
+        fileSystemCalls().open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | OpenNotInherited, 0600);
     if (fd < 0) {
         failFileOperation("create", path, errno);
     }

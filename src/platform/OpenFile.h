@@ -14,7 +14,8 @@ struct OpenedFile {
     bool writingRefused = false;
 };
 
-// Creates an empty file at path (truncating an existing one) and closes it again.
+// Creates an empty file at path (truncating an existing one) and closes it again; a new file is
+// the user's alone (0600), an existing one keeps its mode.
 void createEmptyFileAt(const std::string& path);
 // Opens path for reading and writing; for reading only when the system refuses writing alone.
 OpenedFile openForReadingAndWriting(const std::string& path);

@@ -178,7 +178,8 @@ std::size_t exportCalendarFile(const ExportTarget& target, const std::string& da
     const ExportedCalendar calendar = exportedCalendar(dataDir, productVersion, now);
     const std::string scratch = target.path + ".part";
     removeStaleScratchFiles(target.path, scratch);
-    replaceFileWith(target.path, scratch, calendar.text);
+    // A calendar is made for other programs: a new one is as open as the user makes new files.
+    replaceFileWith(target.path, scratch, calendar.text, NewFileAccess::UserDefault);
     return calendar.reminders;
 }
 

@@ -187,8 +187,15 @@ protected:
 TEST_F(CopyReminderListTest, TheListIsCopiedIntoADataFolderWithoutOne) {
     writeWholeFile(m_program.file("Tervalo.DAT"), "records");
     writeWholeFile(m_program.file("Tervalo.INI"), "[Category]\r\nCats=2\r\n2=Work\r\n");
+    ::chmod(m_program.file("Tervalo.DAT").c_str(), 0644);
 
     EXPECT_EQ(copy(), (Names{"Tervalo.DAT", "Tervalo.INI"}));
+    // The copies are the user's alone, whatever the originals allowed.
+    for (const char* name : {"Tervalo.DAT", "Tervalo.INI"}) {
+        struct stat info {};
+        ASSERT_EQ(::stat(m_data.file(name).c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 0777, 0600U) << name;
+    }
 
     EXPECT_EQ(readWholeFile(m_data.file("Tervalo.DAT")), "records");
     EXPECT_EQ(readWholeFile(m_data.file("Tervalo.INI")), "[Category]\r\nCats=2\r\n2=Work\r\n");

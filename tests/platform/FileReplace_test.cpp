@@ -80,11 +80,15 @@ TEST_P(FileReplaceModeTest, KeepsTheModeOfTheOldFile) {
 
 INSTANTIATE_TEST_SUITE_P(Modes, FileReplaceModeTest, testing::Values(0600, 0640, 0644, 0664, 0606));
 
-TEST_F(FileReplaceTest, ANewFileGetsTheModeTheUmaskLeaves) {
-    const mode_t saved = ::umask(027);
+// A new data file is the user's alone whatever the umask; a file for others gets what it leaves.
+TEST_F(FileReplaceTest, ANewFileIsPrivateUnlessMadeForOthers) {
+    const mode_t saved = ::umask(022);
     replace("new");
+    const std::string document = m_dir.file("calendar.ics");
+    replaceFileWith(document, document + ".part", "new", NewFileAccess::UserDefault);
     ::umask(saved);
-    EXPECT_EQ(modeOf(m_target), 0640U);
+    EXPECT_EQ(modeOf(m_target), 0600U);
+    EXPECT_EQ(modeOf(document), 0644U);
 }
 
 TEST_F(FileReplaceTest, AReadOnlyFileIsRefusedWithTheReason) {

@@ -103,10 +103,16 @@ TEST_F(PrivateProfileTest, MissingFileReadsAsEmptyAndIsCreatedByTheFirstWrite) {
     EXPECT_EQ(m_profile.readString("Preferences", "AlertText"), std::nullopt);
     EXPECT_FALSE(fileExists(m_path));
 
+    const mode_t savedMask = ::umask(022);
     m_profile.writeString("Preferences", "AlertText", "Hi");
+    ::umask(savedMask);
 
     EXPECT_EQ(readWholeFile(m_path), "[Preferences]\r\nAlertText=Hi\r\n");
     EXPECT_EQ(m_profile.readString("Preferences", "AlertText"), "Hi");
+    // The settings are the user's alone.
+    struct stat status {};
+    ASSERT_EQ(::stat(m_path.c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0600U);
 }
 
 const std::string HandEditedFile =

@@ -250,7 +250,7 @@ TEST_F(LegacyConversionTest, AnEmptyFileOrTheSameTextAtTheNameIsTheCopy) {
     }
 }
 
-TEST_F(LegacyConversionTest, TheKeptCopyIsNoMoreOpenThanTheList) {
+TEST_F(LegacyConversionTest, TheKeptCopyIsTheUsersAloneAndNoMoreOpenThanTheList) {
     for (const mode_t mode : {0600, 0640, 0644}) {
         std::filesystem::remove(keptCopy());
         writeWholeFile(dataFile(), TwoPairs);
@@ -260,7 +260,7 @@ TEST_F(LegacyConversionTest, TheKeptCopyIsNoMoreOpenThanTheList) {
         convert();
         struct stat status {};
         ASSERT_EQ(::stat(keptCopy().c_str(), &status), 0);
-        EXPECT_EQ(status.st_mode & 0777, mode & ~mask) << std::oct << mode;
+        EXPECT_EQ(status.st_mode & 0777, mode & 0600 & ~mask) << std::oct << mode;
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "platform/Errors.h"
 #include "platform/FileSystemCalls.h"
@@ -17,6 +18,8 @@
 #include "support/TempDir.h"
 
 namespace {
+
+using std::filesystem::perms;
 
 class ReminderFileTest : public testing::Test {
 protected:
@@ -56,8 +59,18 @@ TEST_F(ReminderFileTest, OpenDoesNotCreateAndCreateEmptyTruncates) {
     EXPECT_THROW(m_file.open(m_path), FileError);
     EXPECT_FALSE(fileExists(m_path));
 
-    writeWholeFile(m_path, m_first);
+    // A new list is the user's alone; an existing one keeps its mode.
+    const mode_t savedMask = ::umask(022);
     ReminderFile::createEmpty(m_path);
+    EXPECT_EQ(std::filesystem::status(m_path).permissions(),
+              perms::owner_read | perms::owner_write);
+    writeWholeFile(m_path, m_first);
+    std::filesystem::permissions(m_path,
+                                 perms::owner_read | perms::owner_write | perms::group_read);
+    ReminderFile::createEmpty(m_path);
+    ::umask(savedMask);
+    EXPECT_EQ(std::filesystem::status(m_path).permissions(),
+              perms::owner_read | perms::owner_write | perms::group_read);
     EXPECT_EQ(readWholeFile(m_path), "");
     EXPECT_FALSE(m_file.isOpen());
 }
@@ -170,7 +183,6 @@ TEST_P(ReadOnlyDecisionTest, OpensReadOnlyOnlyWhenWritingIsRefused) {
     }
 }
 
-using std::filesystem::perms;
 INSTANTIATE_TEST_SUITE_P(
     Cases, ReadOnlyDecisionTest,
     testing::Values(ReadOnlyCase{"OwnerMayWrite", perms::owner_read | perms::owner_write, 0,

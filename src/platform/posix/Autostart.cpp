@@ -30,7 +30,8 @@ void writeAutostartEntry(const std::string& programPath, bool enabled) {
     try {
         std::error_code error;
         std::filesystem::create_directories(std::filesystem::path(path).parent_path(), error);
-        replaceFileWith(path, path + ".new", autostartEntryText(programPath, enabled));
+        replaceFileWith(path, path + ".new", autostartEntryText(programPath, enabled),
+                        NewFileAccess::UserDefault);
     } catch (const FileError&) {
         throw FileError(unableToWriteMessage(path));
     }

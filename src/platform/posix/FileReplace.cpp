@@ -64,7 +64,7 @@ std::string replacedFilePath(const std::string& path) {
 }
 
 void replaceFileWith(const std::string& target, const std::string& scratchPath,
-                     const std::string& content) {
+                     const std::string& content, NewFileAccess access) {
     const std::string file = replacedFilePath(target);
     const auto old = existingFile(file);
     if (old) {
@@ -73,8 +73,8 @@ void replaceFileWith(const std::string& target, const std::string& scratchPath,
     const std::string folder = folderOf(file);
     std::string scratch;
     // Private until it has the old file's mode.
-    const int fd =
-        createScratchFile(folder + scratchFileName(scratchPath), old ? 0600 : 0666, scratch);
+    const mode_t mode = old || access == NewFileAccess::Private ? 0600 : 0666;
+    const int fd = createScratchFile(folder + scratchFileName(scratchPath), mode, scratch);
     try {
         fillScratchFile(fd, scratch, content, [&] {
             if (old) {

@@ -14,7 +14,7 @@ mode_t newFileMode(const std::string& modelPath) {
     if (::stat(modelPath.c_str(), &model) != 0) {
         failFileOperation("open", modelPath, errno);
     }
-    return model.st_mode & 0666;
+    return model.st_mode & 0600;
 }
 
 std::optional<std::uintmax_t> regularFileSize(const std::string& path) {

@@ -28,8 +28,9 @@ std::string replacedFilePath(const std::string& path) {
     return path;
 }
 
+// A new file takes the access rights of its folder, as every new file on Windows does.
 void replaceFileWith(const std::string& target, const std::string& scratchPath,
-                     const std::string& content) {
+                     const std::string& content, NewFileAccess) {
     refuseReadOnly(target);
     std::string scratch;
     const int fd =

@@ -8,7 +8,9 @@
 // the link's owner also owns the folder that holds it and nobody else (group or others) may write
 // that folder. A link at one of the program's own data files must be the user's.
 
-// The file that path leads to after its links; path itself when it is no link or does not exist.
+// The file that path leads to after its links, those of its folders included; path itself as it
+// is written when no name on the way is a link. Every link on the way is held to the rule above,
+// not only one at the last name: a folder of the path may be a link that another user planted.
 // Throws FileError naming the first link on the way that may not be followed.
 std::string followedLinkTarget(const std::string& path);
 

@@ -2,6 +2,7 @@
 #include "platform/posix/LinkRule.h"
 
 #include <filesystem>
+#include <functional>
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -126,6 +127,60 @@ TEST(FollowedLinkTarget, EveryLinkOnTheWayIsChecked) {
     ASSERT_EQ(::lchown((shared + "/planted").c_str(), 0, -1), 0);
     EXPECT_EQ(followedLinkTarget(dir.file("Tervalo.INI")), dir.file("victim"));
     EXPECT_NO_THROW(requireOwnDataFile(dir.file("Tervalo.INI")));
+}
+
+// The user's own links in the folders of a path, relative ones and ".." after them included, lead
+// where the system would go.
+TEST(FollowedLinkTarget, LinksInTheFoldersOfThePathAreFollowed) {
+    TempDir dir;
+    std::filesystem::create_directories(dir.file("real/inner"));
+    writeWholeFile(dir.file("real/inner/file"), "x");
+    std::filesystem::create_directory_symlink("real/inner", dir.file("short"));
+    std::filesystem::create_directory_symlink(dir.file("real"), dir.file("real/inner/up"));
+    const std::string expected = dir.file("real/inner/file");
+    for (const std::string& path :
+         {dir.file("short/file"), dir.file("short/./file"), dir.file("short/../inner/file"),
+          dir.file("short/up/inner/file"), dir.file("short/up/../real/inner/file")}) {
+        EXPECT_EQ(followedLinkTarget(path), expected) << path;
+        EXPECT_EQ(readWholeFile(followedLinkTarget(path)), "x") << path;
+    }
+    std::filesystem::create_directory_symlink("loop", dir.file("loop"));
+    EXPECT_THROW(followedLinkTarget(dir.file("loop/file")), FileError);
+}
+
+// The victim's folder reached through a link that another user planted in a sticky folder open
+// to everyone, as in /tmp: "shared/cals -> victim folder". Needs root to play the other user.
+TEST(FollowedLinkTarget, ALinkOfAnotherUserInTheMiddleOfThePathIsRefused) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "needs root to give links to another user";
+    }
+    TempDir dir;
+    TempDir victimFolder;
+    writeWholeFile(victimFolder.file("work.ics"), "victim");
+    const std::string shared = dir.file("shared");
+    std::filesystem::create_directory(shared);
+    ASSERT_EQ(::chmod(shared.c_str(), 01777), 0);
+    const std::string planted = shared + "/cals";
+    std::filesystem::create_directory_symlink(victimFolder.path(), planted);
+    const std::string target = planted + "/work.ics";
+
+    // The user's own link there is followed.
+    EXPECT_EQ(followedLinkTarget(target), victimFolder.file("work.ics"));
+    ASSERT_EQ(::lchown(planted.c_str(), OtherUser, -1), 0);
+    const std::string refusal = "Cannot follow \"" + planted + "\": it is a link that is not yours";
+    for (const auto& use : std::initializer_list<std::function<void()>>{
+             [&] { followedLinkTarget(target); },
+             [&] { replaceFileWith(target, target + ".part", "replaced"); },
+             [&] { requireOwnDataFile(target); }}) {
+        try {
+            use();
+            ADD_FAILURE() << "followed";
+        } catch (const FileError& error) {
+            EXPECT_EQ(error.what(), refusal);
+        }
+    }
+    EXPECT_EQ(readWholeFile(victimFolder.file("work.ics")), "victim");
+    EXPECT_EQ(filesIn(victimFolder.path()), std::vector<std::string>{"work.ics"});
 }
 
 TEST(FollowedLinkTarget, APlainOrMissingFileIsItself) {

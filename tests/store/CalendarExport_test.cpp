@@ -266,6 +266,16 @@ TEST_F(CalendarFileTest, AsRootDoesNotFollowALinkAnotherUserPlantedInASharedFold
     ASSERT_EQ(::lchown(planted.c_str(), Nobody, Nobody), 0);
     EXPECT_NE(refusalOf(planted, true), "");
     EXPECT_EQ(readWholeFile(victim), "BEGIN:VCALENDAR\r\nmine\r\n");
+
+    // A link in the middle of the path, to a folder of ours, is no different.
+    const std::string plantedFolder = shared + "/cals";
+    ASSERT_EQ(::symlink(m_mine.path().c_str(), plantedFolder.c_str()), 0);
+    ASSERT_EQ(::lchown(plantedFolder.c_str(), Nobody, Nobody), 0);
+    EXPECT_NE(refusalOf(plantedFolder + "/calendar-of-mine.ics", true)
+                  .find("is a link that is not yours"),
+              std::string::npos);
+    EXPECT_EQ(readWholeFile(victim), "BEGIN:VCALENDAR\r\nmine\r\n");
+    EXPECT_EQ(filesIn(m_mine.path()), (std::vector<std::string>{"calendar-of-mine.ics", "shared"}));
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "platform/LinkFollowing.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <deque>
 #include <filesystem>
 #include <optional>
 
@@ -44,6 +46,39 @@ void requireFollowable(const std::string& link, const struct stat& status) {
     }
 }
 
+// The names of a path, without the empty ones and ".".
+std::deque<std::string> pathNames(const std::string& path) {
+    std::deque<std::string> names;
+    std::size_t start = 0;
+    while (start <= path.size()) {
+        const std::size_t slash = std::min(path.find('/', start), path.size());
+        const std::string name = path.substr(start, slash - start);
+        if (!name.empty() && name != ".") {
+            names.push_back(name);
+        }
+        start = slash + 1;
+    }
+    return names;
+}
+
+std::string joinedName(const std::string& folder, const std::string& name) {
+    return folder.empty() || folder.ends_with('/') ? folder + name : folder + "/" + name;
+}
+
+// The folder above a path without links; above "/" is "/" itself, and a relative path that has
+// nothing left to take off goes up from where it starts.
+std::string parentOf(const std::string& reached) {
+    const std::size_t slash = reached.rfind('/');
+    const std::string last = slash == std::string::npos ? reached : reached.substr(slash + 1);
+    if (reached.empty() || last == "..") {
+        return joinedName(reached, "..");
+    }
+    if (slash == std::string::npos) {
+        return "";
+    }
+    return slash == 0 ? "/" : reached.substr(0, slash);
+}
+
 }  // namespace
 
 bool mayFollowLink(uid_t linkOwner, uid_t folderOwner, mode_t folderMode, uid_t user) {
@@ -52,21 +87,39 @@ bool mayFollowLink(uid_t linkOwner, uid_t folderOwner, mode_t folderMode, uid_t 
 }
 
 std::string followedLinkTarget(const std::string& path) {
-    std::string current = path;
-    for (int link = 0; link < MostLinksFollowed; ++link) {
-        const auto status = linkStatus(current);
-        if (!status) {
-            return current;
+    std::deque<std::string> left = pathNames(path);
+    // The part of the path walked so far, free of links: ".." can be taken off it by its name.
+    std::string reached = path.starts_with('/') ? "/" : "";
+    int linksFollowed = 0;
+    while (!left.empty()) {
+        const std::string name = std::move(left.front());
+        left.pop_front();
+        if (name == "..") {
+            reached = parentOf(reached);
+            continue;
         }
-        requireFollowable(current, *status);
+        const std::string next = joinedName(reached, name);
+        const auto status = linkStatus(next);
         std::error_code error;
-        const std::string next = std::filesystem::read_symlink(current, error).string();
-        if (error) {
-            return current;
+        const std::string target =
+            status ? std::filesystem::read_symlink(next, error).string() : std::string();
+        if (!status || error) {
+            reached = next;
+            continue;
         }
-        current = next.starts_with('/') ? next : folderOf(current) + next;
+        // A link anywhere on the way, not only the last name, may have been planted.
+        requireFollowable(next, *status);
+        if (++linksFollowed > MostLinksFollowed) {
+            failFileOperation("follow", path, ELOOP);
+        }
+        std::deque<std::string> targetNames = pathNames(target);
+        left.insert(left.begin(), targetNames.begin(), targetNames.end());
+        if (target.starts_with('/')) {
+            reached = "/";
+        }
     }
-    return current;
+    // A path without links is given back as it was written.
+    return linksFollowed == 0 ? path : reached;
 }
 
 void requireOwnDataFile(const std::string& path) {

@@ -174,6 +174,25 @@
     </message>
 </context>
 <context>
+    <name>DataFolder</name>
+    <message>
+        <source>The folder &quot;%1&quot; that holds the reminder list belongs to another user, so Tervalo neither reads nor writes it. Move it out of the way and start Tervalo again.</source>
+        <translation>Der Ordner &quot;%1&quot;, der die Erinnerungsliste enthält, gehört einem anderen Benutzer; Tervalo liest und schreibt ihn daher nicht. Schaffen Sie ihn beiseite und starten Sie Tervalo erneut.</translation>
+    </message>
+    <message>
+        <source>Others may write the folder &quot;%1&quot; that holds the reminder list: they could replace the list or plant links in it, so Tervalo neither reads nor writes it. Make it yours alone with the command
+
+  chmod 700 &quot;%1&quot;
+
+and try again.</source>
+        <translation>Andere dürfen in den Ordner &quot;%1&quot; schreiben, der die Erinnerungsliste enthält: Sie könnten die Liste ersetzen oder Verknüpfungen darin anlegen, daher liest und schreibt Tervalo ihn nicht. Machen Sie ihn mit dem Befehl
+
+  chmod 700 &quot;%1&quot;
+
+zu Ihrem eigenen und versuchen Sie es erneut.</translation>
+    </message>
+</context>
+<context>
     <name>DataFolderStart</name>
     <message>
         <source> and </source>
@@ -186,6 +205,10 @@
     <message>
         <source>Your reminders were kept beside the program in<byte value="xd"/>%1<byte value="xd"/>but that folder is no longer the program&apos;s own: you may not write it, or others may write it too.<byte value="xd"/><byte value="xd"/>%2 were copied to<byte value="xd"/>%3<byte value="xd"/>where the program keeps them from now on.</source>
         <translation>Ihre Erinnerungen lagen neben dem Programm in<byte value="xd"/>%1<byte value="xd"/>doch dieser Ordner gehört nicht mehr dem Programm: Sie dürfen nicht hineinschreiben, oder auch andere dürfen es.<byte value="xd"/><byte value="xd"/>%2 wurden kopiert nach<byte value="xd"/>%3<byte value="xd"/>wo das Programm sie von nun an aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>There are two reminder lists: one beside the program in<byte value="xd"/>%1<byte value="xd"/>and one in<byte value="xd"/>%2<byte value="xd"/><byte value="xd"/>Tervalo uses the one in %2, where your list was moved when the program&apos;s folder was no longer its own, and leaves the other as it is. Move the list beside the program away to stop this notice.</source>
+        <translation>Es gibt zwei Erinnerungslisten: eine neben dem Programm in<byte value="xd"/>%1<byte value="xd"/>und eine in<byte value="xd"/>%2<byte value="xd"/><byte value="xd"/>Tervalo verwendet die in %2, wohin Ihre Liste verschoben wurde, als der Ordner des Programms nicht mehr ihm gehörte, und lässt die andere, wie sie ist. Schaffen Sie die Liste neben dem Programm beiseite, damit dieser Hinweis nicht mehr erscheint.</translation>
     </message>
 </context>
 <context>

@@ -174,6 +174,25 @@
     </message>
 </context>
 <context>
+    <name>DataFolder</name>
+    <message>
+        <source>The folder &quot;%1&quot; that holds the reminder list belongs to another user, so Tervalo neither reads nor writes it. Move it out of the way and start Tervalo again.</source>
+        <translation>La carpeta &quot;%1&quot;, que contiene la lista de recordatorios, pertenece a otro usuario, así que Tervalo no la lee ni escribe en ella. Muévala a otro sitio y vuelva a iniciar Tervalo.</translation>
+    </message>
+    <message>
+        <source>Others may write the folder &quot;%1&quot; that holds the reminder list: they could replace the list or plant links in it, so Tervalo neither reads nor writes it. Make it yours alone with the command
+
+  chmod 700 &quot;%1&quot;
+
+and try again.</source>
+        <translation>Otros pueden escribir en la carpeta &quot;%1&quot;, que contiene la lista de recordatorios: podrían sustituir la lista o poner enlaces en ella, así que Tervalo no la lee ni escribe en ella. Hágala solo suya con la orden
+
+  chmod 700 &quot;%1&quot;
+
+y vuelva a intentarlo.</translation>
+    </message>
+</context>
+<context>
     <name>DataFolderStart</name>
     <message>
         <source> and </source>
@@ -186,6 +205,10 @@
     <message>
         <source>Your reminders were kept beside the program in<byte value="xd"/>%1<byte value="xd"/>but that folder is no longer the program&apos;s own: you may not write it, or others may write it too.<byte value="xd"/><byte value="xd"/>%2 were copied to<byte value="xd"/>%3<byte value="xd"/>where the program keeps them from now on.</source>
         <translation>Sus recordatorios estaban junto al programa en<byte value="xd"/>%1<byte value="xd"/>pero esa carpeta ya no es del programa: usted no puede escribir en ella, o también pueden hacerlo otros.<byte value="xd"/><byte value="xd"/>%2 se copiaron a<byte value="xd"/>%3<byte value="xd"/>donde el programa los guarda a partir de ahora.</translation>
+    </message>
+    <message>
+        <source>There are two reminder lists: one beside the program in<byte value="xd"/>%1<byte value="xd"/>and one in<byte value="xd"/>%2<byte value="xd"/><byte value="xd"/>Tervalo uses the one in %2, where your list was moved when the program&apos;s folder was no longer its own, and leaves the other as it is. Move the list beside the program away to stop this notice.</source>
+        <translation>Hay dos listas de recordatorios: una junto al programa en<byte value="xd"/>%1<byte value="xd"/>y otra en<byte value="xd"/>%2<byte value="xd"/><byte value="xd"/>Tervalo usa la de %2, adonde se movió su lista cuando la carpeta del programa dejó de ser suya, y deja la otra como está. Mueva a otro sitio la lista que está junto al programa para que este aviso no vuelva a aparecer.</translation>
     </message>
 </context>
 <context>

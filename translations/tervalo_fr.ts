@@ -174,6 +174,25 @@
     </message>
 </context>
 <context>
+    <name>DataFolder</name>
+    <message>
+        <source>The folder &quot;%1&quot; that holds the reminder list belongs to another user, so Tervalo neither reads nor writes it. Move it out of the way and start Tervalo again.</source>
+        <translation>Le dossier &quot;%1&quot; qui contient la liste des rappels appartient à un autre utilisateur ; Tervalo ne le lit donc pas et n&apos;y écrit pas. Déplacez-le ailleurs et relancez Tervalo.</translation>
+    </message>
+    <message>
+        <source>Others may write the folder &quot;%1&quot; that holds the reminder list: they could replace the list or plant links in it, so Tervalo neither reads nor writes it. Make it yours alone with the command
+
+  chmod 700 &quot;%1&quot;
+
+and try again.</source>
+        <translation>D&apos;autres peuvent écrire dans le dossier &quot;%1&quot; qui contient la liste des rappels : ils pourraient remplacer la liste ou y placer des liens ; Tervalo ne le lit donc pas et n&apos;y écrit pas. Rendez-le accessible à vous seul avec la commande
+
+  chmod 700 &quot;%1&quot;
+
+puis réessayez.</translation>
+    </message>
+</context>
+<context>
     <name>DataFolderStart</name>
     <message>
         <source> and </source>
@@ -186,6 +205,10 @@
     <message>
         <source>Your reminders were kept beside the program in<byte value="xd"/>%1<byte value="xd"/>but that folder is no longer the program&apos;s own: you may not write it, or others may write it too.<byte value="xd"/><byte value="xd"/>%2 were copied to<byte value="xd"/>%3<byte value="xd"/>where the program keeps them from now on.</source>
         <translation>Vos rappels étaient gardés à côté du programme dans<byte value="xd"/>%1<byte value="xd"/>mais ce dossier n&apos;appartient plus au programme : vous ne pouvez pas y écrire, ou d&apos;autres le peuvent aussi.<byte value="xd"/><byte value="xd"/>%2 ont été copiés dans<byte value="xd"/>%3<byte value="xd"/>où le programme les garde désormais.</translation>
+    </message>
+    <message>
+        <source>There are two reminder lists: one beside the program in<byte value="xd"/>%1<byte value="xd"/>and one in<byte value="xd"/>%2<byte value="xd"/><byte value="xd"/>Tervalo uses the one in %2, where your list was moved when the program&apos;s folder was no longer its own, and leaves the other as it is. Move the list beside the program away to stop this notice.</source>
+        <translation>Il y a deux listes de rappels : une à côté du programme dans<byte value="xd"/>%1<byte value="xd"/>et une dans<byte value="xd"/>%2<byte value="xd"/><byte value="xd"/>Tervalo utilise celle de %2, où votre liste a été déplacée quand le dossier du programme a cessé d&apos;être le sien, et laisse l&apos;autre telle quelle. Déplacez la liste qui est à côté du programme pour ne plus voir cet avis.</translation>
     </message>
 </context>
 <context>

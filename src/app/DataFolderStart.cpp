@@ -1,6 +1,7 @@
 #include "app/DataFolderStart.h"
 
 #include "platform/DataFolder.h"
+#include "platform/FileReplace.h"
 #include "platform/PrivateProfile.h"
 #include "platform/ProgramPath.h"
 #include "platform/ShownPath.h"
@@ -11,17 +12,26 @@
 
 namespace {
 
-void copyListLeftInTheProgramFolder(const std::string& dataFolder) {
+// A list beside the program while the data folder is used: it is copied there when the data
+// folder has none yet, and either way the data folder's list is the one from now on. The user is
+// told which list is used, at every start while both are there.
+void settleListLeftInTheProgramFolder(const std::string& dataFolder) {
     const std::string programFolder = programDirectory();
+    if (isSameFolder(programFolder, dataFolder) ||
+        !holdsReminders(programFolder + ReminderFileName)) {
+        return;
+    }
+    // Recorded first: a start that a kill stops before the copy is whole copies again next time,
+    // into the data folder, whatever has become of the program folder's mode.
+    recordListMove(programFolder, dataFolder);
     const std::vector<std::string> copied = copyReminderList(
         programFolder, dataFolder, {ReminderFileName, BackupFileName},
         {settings::FileName, std::string(settings::FileName) + ProfileScratchSuffix});
-    if (!copied.empty()) {
-        messageBoxes().show({MessageKind::Information,
-                             listCopiedMessage(programFolder, dataFolder, copied),
-                             {MessageButton::Ok},
-                             std::nullopt});
-    }
+    messageBoxes().show({MessageKind::Information,
+                         copied.empty() ? twoListsMessage(programFolder, dataFolder)
+                                        : listCopiedMessage(programFolder, dataFolder, copied),
+                         {MessageButton::Ok},
+                         std::nullopt});
 }
 
 }  // namespace
@@ -29,8 +39,9 @@ void copyListLeftInTheProgramFolder(const std::string& dataFolder) {
 void prepareDataFolder() {
     const std::string folder = dataDirectory();
     requireOwnDataFiles(folder);
-    copyListLeftInTheProgramFolder(folder);
+    settleListLeftInTheProgramFolder(folder);
     removeStaleProfileScratchFiles(folder + settings::FileName);
+    removeStaleScratchFiles(folder + MovedListsFileName, folder + MovedListsFileName + ".new");
     removeStaleReminderScratchFiles(folder);
 }
 
@@ -54,4 +65,14 @@ std::string listCopiedMessage(const std::string& programFolder, const std::strin
                            "them from now on.");
     return withArguments(uiText("DataFolderStart", copied),
                          {shownPath(programFolder), names, shownPath(dataFolder)});
+}
+
+std::string twoListsMessage(const std::string& programFolder, const std::string& dataFolder) {
+    return withArguments(
+        uiText("DataFolderStart",
+               "There are two reminder lists: one beside the program in\r%1\rand one in\r%2\r\r"
+               "Tervalo uses the one in %2, where your list was moved when the program's folder "
+               "was no longer its own, and leaves the other as it is. Move the list beside the "
+               "program away to stop this notice."),
+        {programFolder, dataFolder});
 }

@@ -17,12 +17,18 @@ std::vector<std::string> systemProgramFolders();
 // holds nobody else), the user can write it, and it is not one of systemFolders.
 bool isOwnProgramFolder(const std::string& folder, const std::vector<std::string>& systemFolders);
 
+// Throws FileError unless folder (with or without its trailing "/") is a folder of the user's,
+// reached through no link another user planted, that nobody else may write: its group only when
+// that is the user's private group. The message names the folder and says how to mend it.
+void requireOwnDataFolder(const std::string& folder);
+
 // The user's data folder for the program, with a trailing "/": $XDG_DATA_HOME/tervalo/ when that
 // variable holds an absolute path, otherwise home + "/.local/share/tervalo/".
 std::string userDataFolder(const char* xdgDataHome, const std::string& home);
 
-// The folder of the data files, with a trailing "/": the program's folder when it is its own,
-// otherwise the user's data folder, created private (0700) when missing.
+// The folder of the data files, with a trailing "/": the program's folder when it is its own and
+// its list has not moved to the user's data folder (see recordListMove), otherwise the user's
+// data folder, created private (0700) when missing.
 std::string dataDirectory();
 
 // A file of the reminder list and the name of the scratch file its crash-safe writes go through.
@@ -41,6 +47,18 @@ struct ListFile {
 std::vector<std::string> copyReminderList(const std::string& programFolder,
                                           const std::string& dataFolder, const ListFile& reminders,
                                           const ListFile& settings);
+
+// The file in a data folder that names, one a line, the program folders whose reminder list moved
+// into it. Once a program folder is named there, the list in the data folder is that program's
+// list, also when the program folder becomes its own again: the program never goes back to the
+// older list beside it on its own.
+inline constexpr const char* MovedListsFileName = "Tervalo.MOVED";
+
+// Records that the reminder list of programFolder is the one in dataFolder from now on; nothing
+// when it is recorded already. Throws FileError when the record cannot be written.
+void recordListMove(const std::string& programFolder, const std::string& dataFolder);
+// Whether dataFolder records that the reminder list of programFolder moved into it.
+bool listMovedFrom(const std::string& programFolder, const std::string& dataFolder);
 
 // What copyReminderList asks the system.
 // Whether the two names name the same folder, by the system's rule for file names.

@@ -15,6 +15,7 @@
 #include "platform/FileContent.h"
 #include "platform/LinkFollowing.h"
 #include "platform/ProgramPath.h"
+#include "platform/UiText.h"
 #include "platform/UserFolders.h"
 #include "platform/posix/PrivateGroup.h"
 
@@ -45,11 +46,20 @@ bool isPrivateGroupOfUser(gid_t groupId) {
     return isPrivateGroup({entry->gr_gid, entry->gr_name, members}, user->pw_gid, user->pw_name);
 }
 
-// Whether the mode lets the owner write the folder and nobody else: a group write bit counts
-// only when the group is the user's private one.
-bool onlyTheOwnerMayWrite(const struct stat& info) {
+// Whether nobody but the owner may write the folder: a group write bit counts only when the group
+// is not the user's private one.
+bool nobodyElseMayWrite(const struct stat& info) {
     const bool groupMayWrite = (info.st_mode & S_IWGRP) != 0 && !isPrivateGroupOfUser(info.st_gid);
-    return (info.st_mode & S_IWUSR) != 0 && (info.st_mode & S_IWOTH) == 0 && !groupMayWrite;
+    return (info.st_mode & S_IWOTH) == 0 && !groupMayWrite;
+}
+
+// Whether the mode lets the owner write the folder and nobody else.
+bool onlyTheOwnerMayWrite(const struct stat& info) {
+    return (info.st_mode & S_IWUSR) != 0 && nobodyElseMayWrite(info);
+}
+
+[[noreturn]] void refuseDataFolder(const char* reason, const std::string& folder) {
+    throw FileError(withArguments(uiText("DataFolder", reason), {folder}), EACCES);
 }
 
 }  // namespace
@@ -84,16 +94,43 @@ bool isOwnProgramFolder(const std::string& folder, const std::vector<std::string
            ::access(plain.c_str(), W_OK) == 0;
 }
 
+void requireOwnDataFolder(const std::string& folder) {
+    const std::string plain = withoutTrailingSlash(folder);
+    struct stat info {};
+    if (::stat(followedLinkTarget(plain).c_str(), &info) != 0) {
+        failFileOperation("open", plain, errno);
+    }
+    if (!S_ISDIR(info.st_mode)) {
+        failFileOperation("open", plain, ENOTDIR);
+    }
+    if (info.st_uid != ::getuid()) {
+        refuseDataFolder(UI_TEXT_NOOP("DataFolder",
+                                      "The folder \"%1\" that holds the reminder list belongs to "
+                                      "another user, so Tervalo neither reads nor writes it. Move "
+                                      "it out of the way and start Tervalo again."),
+                         plain);
+    }
+    if (!nobodyElseMayWrite(info)) {
+        refuseDataFolder(UI_TEXT_NOOP("DataFolder",
+                                      "Others may write the folder \"%1\" that holds the reminder "
+                                      "list: they could replace the list or plant links in it, so "
+                                      "Tervalo neither reads nor writes it. Make it yours alone "
+                                      "with the command\n\n  chmod 700 \"%1\"\n\nand try again."),
+                         plain);
+    }
+}
+
 std::string userDataFolder(const char* xdgDataHome, const std::string& home) {
     return userBaseFolder(xdgDataHome, home, ".local/share") + "/" + ProgramFolderName + "/";
 }
 
 std::string dataDirectory() {
     const std::string programFolder = programDirectory();
-    if (isOwnProgramFolder(programFolder, systemProgramFolders())) {
+    const std::string folder = userDataFolder(std::getenv("XDG_DATA_HOME"), homeFolder());
+    if (isOwnProgramFolder(programFolder, systemProgramFolders()) &&
+        !listMovedFrom(programFolder, folder)) {
         return programFolder;
     }
-    const std::string folder = userDataFolder(std::getenv("XDG_DATA_HOME"), homeFolder());
     createPrivateFolders(withoutTrailingSlash(folder));
     return folder;
 }

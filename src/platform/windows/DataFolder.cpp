@@ -1,6 +1,7 @@
 #include "platform/DataFolder.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <optional>
 
@@ -58,6 +59,18 @@ bool isOwnProgramFolder(const std::string& folder, const std::vector<std::string
     return !isSystemFolder && userMayWriteIn(folder);
 }
 
+// The access rights that a user's folders inherit from the profile keep other users out; what is
+// left to check is that a folder is there.
+void requireOwnDataFolder(const std::string& folder) {
+    const DWORD attributes = ::GetFileAttributesW(wideText(withoutTrailingSlash(folder)).c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) {
+        failFileOperation("open", folder, lastSystemError());
+    }
+    if ((attributes & FILE_ATTRIBUTE_DIRECTORY) == 0) {
+        failFileOperation("open", folder, ENOTDIR);
+    }
+}
+
 std::string userDataFolder(const char* appData, const std::string& home) {
     const std::string base = appData != nullptr && *appData != '\0' ? withoutTrailingSlash(appData)
                                                                     : home + "/AppData/Roaming";
@@ -66,11 +79,12 @@ std::string userDataFolder(const char* appData, const std::string& home) {
 
 std::string dataDirectory() {
     const std::string programFolder = programDirectory();
-    if (isOwnProgramFolder(programFolder, systemProgramFolders())) {
-        return programFolder;
-    }
     const std::string appData = environmentFolder(L"APPDATA");
     const std::string folder = userDataFolder(appData.c_str(), homeFolder());
+    if (isOwnProgramFolder(programFolder, systemProgramFolders()) &&
+        !listMovedFrom(programFolder, folder)) {
+        return programFolder;
+    }
     ::SHCreateDirectoryExW(nullptr, wideText(withoutTrailingSlash(folder)).c_str(), nullptr);
     return folder;
 }

@@ -52,9 +52,11 @@ public:
     // Whether the shut-down sequence has run.
     bool hasShutDown() const { return m_shutDown; }
     ReminderTable& table() { return m_table; }
+    // The folder of the reminder list, chosen when the run starts and kept for the whole run.
     std::string DataDir;
 
-    // Rebuilds the table from the reminder file with one category or "All".
+    // Rebuilds the table from the reminder file with one category or "All". Before anything is
+    // read the list's folder and its data files are checked again (see requireOwnDataFiles).
     void LoadReminders(const std::string& filter);
     // Loads with the current filter after a filter change or a deletion, sorts as the user last
     // sorted and shows the new count.
@@ -204,6 +206,8 @@ private:
     // that changed on disk, or a write that failed, is told and then loaded again, so that the
     // table shows what the file holds. True when the change was made.
     bool changeList(const std::function<void()>& change);
+    // DataDir, chosen first when the run has not chosen it yet.
+    const std::string& listFolder();
 
     ReminderTable m_table;
     ReminderFile m_reminderFile;

@@ -4,6 +4,7 @@
 #include <QToolButton>
 
 #include "app/DayChangeWatcher.h"
+#include "app/OwnDataFiles.h"
 #include "app/Windows.h"
 #include "platform/Clock.h"
 #include "platform/DataFolder.h"
@@ -57,7 +58,9 @@ private:
 
 void TForm1::LoadReminders(const std::string& filter) {
     m_dayChange->loaded();
-    DataDir = dataDirectory();
+    // Nothing more goes into the list that was open until the checks below have passed.
+    m_reminderFile.close();
+    requireOwnDataFiles(listFolder());
     LoadHooks hooks;
     hooks.newDataFile = [] {
         messageBoxes().show({MessageKind::Information,
@@ -232,7 +235,7 @@ void TForm1::ReloadReminders() {
 }
 
 void TForm1::Importcontacts1Click() {
-    if (importChosenContacts(this, dataDirectory())) {
+    if (importChosenContacts(this, listFolder())) {
         ComboBox1Change();
         RefreshItemCount();
         RefreshCaption();
@@ -240,5 +243,14 @@ void TForm1::Importcontacts1Click() {
 }
 
 void TForm1::Exportcalendar1Click() {
-    exportChosenCalendar(this, dataDirectory());
+    exportChosenCalendar(this, listFolder());
+}
+
+const std::string& TForm1::listFolder() {
+    // The list does not move to another folder while the program runs, whatever happens to the
+    // modes of the folders: that would show another list without a word.
+    if (DataDir.empty()) {
+        DataDir = dataDirectory();
+    }
+    return DataDir;
 }

@@ -9,6 +9,9 @@
 #include <algorithm>
 #include <filesystem>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "app/Windows.h"
 #include "store/DiskRoom.h"
 #include "store/FailingFileStep.h"
@@ -487,6 +490,58 @@ private slots:
         const auto& shown = folder.platform.messages.shown;
         QVERIFY(std::any_of(shown.begin(), shown.end(),
                             [&](const MessageRequest& box) { return box.text == message; }));
+    }
+
+    // While the window is open another user gets at the list's folder: the folder is made
+    // writable for others, or (as root plays it) the list is swapped for another user's link to a
+    // file of the user's. The reload after the refused change checks the folder and the links
+    // again: it refuses, and nothing is written to the list or through the link afterwards.
+    void aReloadChecksTheFolderAndTheLinksAgain_data() {
+        QTest::addColumn<bool>("plantLink");
+        QTest::newRow("folder open to others") << false;
+        QTest::newRow("another user's link") << true;
+    }
+    void aReloadChecksTheFolderAndTheLinksAgain() {
+        QFETCH(bool, plantLink);
+        if (plantLink && ::geteuid() != 0) {
+            QSKIP("needs root to give the link to another user");
+        }
+        ProgramFolder folder;
+        folder.writeReminders(ThreeReminders);
+        folder.start();
+        const std::string path = folder.file("Tervalo.DAT");
+        const std::string programFolder = folder.file("");
+        TempDir elsewhere;
+        const std::string victim = elsewhere.file("victim.txt");
+        writeWholeFile(victim, "the user's own file");
+        std::string expected;
+        runCommand(folder, ListCommand::Add, [&] {
+            if (plantLink) {
+                std::filesystem::remove(path);
+                std::filesystem::create_symlink(victim, path);
+                QCOMPARE(::lchown(path.c_str(), 65534, 65534), 0);
+            } else {
+                writeWholeFile(path, reminderFileBytes({ThreeReminders[0]}));
+                ::chmod(programFolder.c_str(), 0777);
+            }
+            expected = readWholeFile(path);
+        });
+        const std::string refusal =
+            plantLink ? "Cannot follow \"" + path + "\": it is a link that is not yours"
+                      : "Others may write the folder \"" +
+                            programFolder.substr(0, programFolder.size() - 1) + "\"";
+        auto& shown = folder.platform.messages.shown;
+        QVERIFY(std::any_of(shown.begin(), shown.end(), [&](const MessageRequest& box) {
+            return box.kind == MessageKind::Error && box.text.starts_with(refusal);
+        }));
+        shown.clear();
+        runCommand(folder, ListCommand::Add);
+        runCommand(folder, ListCommand::Edit);
+
+        ::chmod(programFolder.c_str(), 0700);
+        QCOMPARE(readWholeFile(path), expected);
+        QCOMPARE(readWholeFile(victim), std::string("the user's own file"));
+        QVERIFY(!shown.empty());
     }
 
     // The import writes the file on its own; the reload after it makes that the list we know.

@@ -268,6 +268,13 @@ INSTANTIATE_TEST_SUITE_P(
                        keepingTheTime(path, [&] { writeWholeFile(path, Unchanged + Other); });
                    },
                    true},
+        // A sync tool or an editor that keeps times: same file, same size, same modification
+        // time, other content. Only the status change time tells.
+        ChangeCase{"RewrittenInPlaceKeepingTheTime",
+                   [](const std::string& path) {
+                       keepingTheTime(path, [&] { writeWholeFile(path, Other); });
+                   },
+                   true},
         ChangeCase{"TimeOnlyBySeconds",
                    [](const std::string& path) {
                        std::filesystem::last_write_time(

@@ -13,15 +13,28 @@ namespace {
 // 100-nanosecond ticks since 1601, as the system counts file times.
 constexpr std::int64_t TicksPerSecond = 10'000'000;
 
-FileIdentity identityOf(const BY_HANDLE_FILE_INFORMATION& info) {
+// The file's change time (of its content or its attributes); 0 where the file system keeps none.
+std::int64_t changeTicks(HANDLE handle) {
+    FILE_BASIC_INFO basic{};
+    if (!::GetFileInformationByHandleEx(handle, FileBasicInfo, &basic, sizeof basic)) {
+        return 0;
+    }
+    return basic.ChangeTime.QuadPart;
+}
+
+FileIdentity identityOf(HANDLE handle, const BY_HANDLE_FILE_INFORMATION& info) {
     const std::int64_t ticks =
         (static_cast<std::int64_t>(info.ftLastWriteTime.dwHighDateTime) << 32) |
         info.ftLastWriteTime.dwLowDateTime;
+    const std::int64_t changed = changeTicks(handle);
     return FileIdentity{
         info.dwVolumeSerialNumber,
         (static_cast<std::uint64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow,
         (static_cast<std::int64_t>(info.nFileSizeHigh) << 32) | info.nFileSizeLow,
-        ticks / TicksPerSecond, ticks % TicksPerSecond * 100};
+        ticks / TicksPerSecond,
+        ticks % TicksPerSecond * 100,
+        changed / TicksPerSecond,
+        changed % TicksPerSecond * 100};
 }
 
 }  // namespace
@@ -32,7 +45,7 @@ OpenFileStatus openFileStatus(int fd, const std::string& path) {
     if (handle == INVALID_HANDLE_VALUE || !::GetFileInformationByHandle(handle, &info)) {
         failFileOperation("read", path, lastSystemError());
     }
-    return {identityOf(info), (info.dwFileAttributes & FILE_ATTRIBUTE_READONLY) == 0};
+    return {identityOf(handle, info), (info.dwFileAttributes & FILE_ATTRIBUTE_READONLY) == 0};
 }
 
 std::optional<FileIdentity> fileIdentityAt(const std::string& path) {
@@ -50,9 +63,10 @@ std::optional<FileIdentity> fileIdentityAt(const std::string& path) {
     BY_HANDLE_FILE_INFORMATION info{};
     const bool known = ::GetFileInformationByHandle(handle, &info);
     const int error = lastSystemError();
+    const FileIdentity identity = known ? identityOf(handle, info) : FileIdentity{};
     ::CloseHandle(handle);
     if (!known) {
         failFileOperation("read", path, error);
     }
-    return identityOf(info);
+    return identity;
 }

@@ -18,6 +18,7 @@
 #include "store/DateMatchAlert.h"
 #include "store/ReminderListErrors.h"
 #include "store/ReminderLoader.h"
+#include "store/StoredRowCheck.h"
 #include "store/TextPalette.h"
 #include "views/dialogs/ColourComboBox.h"
 #include "views/dialogs/DateMaskEdit.h"
@@ -155,6 +156,7 @@ void TForm1::storeDialogReminder(bool editing, int row) {
     const bool written = changeList([&] {
         if (editing) {
             recordNumber = strToInt(m_table.cell(ReminderTable::RecordNumber, row));
+            requireRowStillStored(m_reminderFile, m_table, row);
             rewriteReminder(m_reminderFile, recordNumber, name, dateInfo);
         } else {
             recordNumber = m_reminderFile.sizeInRecords();
@@ -215,9 +217,12 @@ void TForm1::SpeedButton5Click() {
 }
 
 void TForm1::DeleteCurrentReminder() {
-    const long recordNumber =
-        strToInt(m_table.cell(ReminderTable::RecordNumber, StringGrid1->currentTableRow()));
-    if (changeList([&] { deleteReminderRecord(m_reminderFile, DataDir, recordNumber); })) {
+    const int row = StringGrid1->currentTableRow();
+    const long recordNumber = strToInt(m_table.cell(ReminderTable::RecordNumber, row));
+    if (changeList([&] {
+            requireRowStillStored(m_reminderFile, m_table, row);
+            deleteReminderRecord(m_reminderFile, DataDir, recordNumber);
+        })) {
         ReloadReminders();
     }
 }

@@ -436,8 +436,9 @@ private slots:
     void aListChangedOnDiskIsNotWrittenButLoadedAgain_data() {
         QTest::addColumn<ListCommand>("command");
         QTest::addColumn<int>("change");
-        const char* changes[] = {"replaced", "deleted", "truncated", "grown"};
-        for (int change = 0; change < 4; ++change) {
+        const char* changes[] = {"replaced", "deleted", "truncated", "grown",
+                                 "rewritten in place, times kept"};
+        for (int change = 0; change < 5; ++change) {
             for (ListCommand command : {ListCommand::Add, ListCommand::Edit, ListCommand::Delete}) {
                 const char* name = command == ListCommand::Add    ? "add"
                                    : command == ListCommand::Edit ? "edit"
@@ -469,6 +470,15 @@ private slots:
                 case 2:
                     std::filesystem::resize_file(path, 0);
                     break;
+                case 4: {
+                    // The user meant Bob (record 1); another program put Xaver there.
+                    const auto time = std::filesystem::last_write_time(path);
+                    std::vector<FixtureReminder> rewritten = ThreeReminders;
+                    rewritten[1] = replacement.front();
+                    writeWholeFile(path, reminderFileBytes(rewritten));
+                    std::filesystem::last_write_time(path, time);
+                    break;
+                }
                 default:
                     writeWholeFile(
                         path, reminderFileBytes(ThreeReminders) + recordBytes(replacement.front()));

@@ -40,6 +40,8 @@ install(FILES ${CMAKE_CURRENT_BINARY_DIR}/generated/tervalo.1.gz
     DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/generated/changelog.Debian.gz
     packaging/debian/copyright DESTINATION ${TERVALO_DOC_DIR})
+install(FILES packaging/debian/lintian-overrides RENAME tervalo
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides)
 
 set(CPACK_PACKAGE_NAME tervalo)
 set(CPACK_PACKAGE_VERSION

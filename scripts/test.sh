@@ -1,8 +1,9 @@
 #!/bin/sh
 # Builds Tervalo twice (warnings as errors; then with AddressSanitizer and UndefinedBehaviorSanitizer)
-# and runs every test in both builds, then cross-builds the Windows program and runs its tests
-# under wine. --no-windows leaves the Windows stage out (without the prebuilt static Qt archive,
-# its first run builds Qt, about an hour).
+# and runs every test in both builds, makes the Debian package from the release build and checks
+# it (lintian, desktop-file-validate, appstreamcli), then cross-builds the Windows program and its
+# installer and runs their tests under wine. --no-windows leaves the Windows stage out (without
+# the prebuilt static Qt archive, its first run builds Qt, about an hour).
 set -eu
 cd "$(dirname "$0")/.."
 sh scripts/install-deps.sh
@@ -30,6 +31,9 @@ UBSAN_OPTIONS=print_stacktrace=1 \
 echo "== release build"
 cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DTERVALO_WERROR=ON $launcher >/dev/null
 cmake --build build/release -j "$jobs"
+
+echo "== Debian package from the release build, and its checks"
+sh scripts/check-package.sh build/release
 
 if [ "${1:-}" != "--no-windows" ]; then
     echo "== Windows build (MinGW-w64, static Qt) and its tests under wine"

@@ -6,6 +6,7 @@
 #include "platform/IntegerText.h"
 #include "platform/desktop/ColourValue.h"
 #include "store/TextPalette.h"
+#include "views/main/ReminderGridModel.h"
 
 namespace {
 
@@ -44,7 +45,9 @@ void ReminderCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& 
     }
     const QRect cell = option.rect;
     const bool selected = option.state.testFlag(QStyle::State_Selected);
-    const QString text = QString::fromStdString(m_table.cell(index.column(), row));
+    const auto* model = static_cast<const ReminderGridModel*>(index.model());
+    const QString text =
+        QString::fromStdString(m_table.cell(model->tableColumn(index.column()), row));
     const QPalette& palette = option.palette;
 
     painter->save();

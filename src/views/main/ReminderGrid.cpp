@@ -82,14 +82,19 @@ int ReminderGrid::fullyVisibleDataRows() const {
 }
 
 void ReminderGrid::setTableColumnWidth(int column, int width) {
-    setColumnHidden(column, width < 0);
+    m_model->setColumnShown(column, width >= 0);
     if (width >= 0) {
-        setColumnWidth(column, width);
+        setColumnWidth(m_model->gridColumn(column), width);
     }
 }
 
 int ReminderGrid::tableColumnWidth(int column) const {
-    return isColumnHidden(column) ? layout::HiddenColumn : columnWidth(column);
+    const int shown = m_model->gridColumn(column);
+    return shown < 0 ? layout::HiddenColumn : columnWidth(shown);
+}
+
+int ReminderGrid::gridColumn(int tableColumn) const {
+    return m_model->gridColumn(tableColumn);
 }
 
 bool ReminderGrid::eventFilter(QObject* watched, QEvent* event) {
@@ -99,11 +104,11 @@ bool ReminderGrid::eventFilter(QObject* watched, QEvent* event) {
         int column = NoCell;
         int row = NoCell;
         if (watched == horizontalHeader()->viewport()) {
-            column = horizontalHeader()->logicalIndexAt(at.x());
+            column = m_model->tableColumn(horizontalHeader()->logicalIndexAt(at.x()));
             row = column == NoCell ? NoCell : 0;
         } else {
             const QModelIndex index = indexAt(at);
-            column = index.isValid() ? index.column() : NoCell;
+            column = index.isValid() ? m_model->tableColumn(index.column()) : NoCell;
             row = index.isValid() ? index.row() + 1 : NoCell;
         }
         emit mouseDown(mouse->button(), column, row);

@@ -24,9 +24,11 @@ public:
     void setCurrentTableRow(int row);
     // The number of data rows that fit whole into the grid's visible area.
     int fullyVisibleDataRows() const;
-    // Sets a column's width; -1 hides it.
+    // Sets a table column's width; -1 hides it.
     void setTableColumnWidth(int column, int width);
     int tableColumnWidth(int column) const;
+    // The grid's column that shows a table column; -1 when it is hidden.
+    int gridColumn(int tableColumn) const;
 
 signals:
     void mouseDown(Qt::MouseButton button, int column, int row);

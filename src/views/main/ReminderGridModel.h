@@ -1,11 +1,14 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <vector>
 
 #include "store/ReminderTable.h"
 
 // Shows the reminder table in the grid: the table's header row as the grid's header, its data
-// rows as the grid's rows. The table stays the working model; after changing it, call refresh.
+// rows as the grid's rows, and of its columns those shown. A column hidden (a sort key, the
+// colour, the record number) is no column of the grid at all, so that no screen reader reads it.
+// The table stays the working model; after changing it, call refresh.
 class ReminderGridModel : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -20,6 +23,13 @@ public:
     // Tells the grid that the table changed (rows, cells or header).
     void refresh();
 
+    // Shows or hides a table column; the other columns keep their places and widths.
+    void setColumnShown(int tableColumn, bool shown);
+    // The table column of a grid column, and the grid column of a table column (-1 when hidden).
+    int tableColumn(int column) const;
+    int gridColumn(int tableColumn) const;
+
 private:
     const ReminderTable& m_table;
+    std::vector<int> m_shown;  // the table columns shown, in order
 };

@@ -4,6 +4,7 @@
 
 #include "store/ReminderTable.h"
 #include "views/main/ArrowPictures.h"
+#include "views/main/ReminderGridModel.h"
 
 namespace {
 
@@ -36,7 +37,8 @@ void SortHeaderView::paintSection(QPainter* painter, const QRect& rect, int logi
     painter->setPen(palette().color(QPalette::ButtonText));
     const QString caption = model()->headerData(logicalIndex, Qt::Horizontal).toString();
     painter->drawText(rect, Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine, caption);
-    const auto offset = arrowOffset(logicalIndex, m_state.SortColumn);
+    const auto* grid = static_cast<const ReminderGridModel*>(model());
+    const auto offset = arrowOffset(grid->tableColumn(logicalIndex), m_state.SortColumn);
     if (offset && (m_state.Tag == 0 || m_state.Tag == 1)) {
         const QImage arrow = m_state.Tag == 0 ? downArrowPicture() : upArrowPicture();
         painter->setClipRect(rect);

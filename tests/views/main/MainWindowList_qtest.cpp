@@ -13,6 +13,7 @@
 #include "app/Windows.h"
 #include "support/ProgramFolder.h"
 #include "support/ShownNames.h"
+#include "views/main/GridColumnNames.h"
 #include "views/main/ReminderGrid.h"
 #include "views/main/TForm1.h"
 
@@ -80,7 +81,8 @@ QPoint inWindow(const QWidget* widget, QPoint point) {
     return widget->mapTo(Form1, point);
 }
 
-QPoint headerCellCentre(int column) {
+QPoint headerCellCentre(int tableColumn) {
+    const int column = Form1->StringGrid1->gridColumn(tableColumn);
     const QPoint centre(
         header()->sectionViewportPosition(column) + header()->sectionSize(column) / 2,
         header()->height() / 2);
@@ -89,8 +91,8 @@ QPoint headerCellCentre(int column) {
 
 QPoint dataCellCentre(int column, int row) {
     ReminderGrid* grid = Form1->StringGrid1;
-    return inWindow(grid->viewport(),
-                    grid->visualRect(grid->model()->index(row - 1, column)).center());
+    const QModelIndex cell = grid->model()->index(row - 1, grid->gridColumn(column));
+    return inWindow(grid->viewport(), grid->visualRect(cell).center());
 }
 
 void pressAt(QPoint point, Qt::MouseButton button = Qt::LeftButton) {
@@ -152,11 +154,13 @@ QImage gridPicture() {
 
 QRect dataCellRect(int column, int row) {
     ReminderGrid* grid = Form1->StringGrid1;
-    const QRect inViewport = grid->visualRect(grid->model()->index(row - 1, column));
+    const QRect inViewport =
+        grid->visualRect(grid->model()->index(row - 1, grid->gridColumn(column)));
     return inViewport.translated(grid->viewport()->mapTo(grid, QPoint(0, 0)));
 }
 
-QRect headerCellRect(int column) {
+QRect headerCellRect(int tableColumn) {
+    const int column = Form1->StringGrid1->gridColumn(tableColumn);
     const QRect inViewport(header()->sectionViewportPosition(column), 0,
                            header()->sectionSize(column), header()->height());
     return inViewport.translated(header()->viewport()->mapTo(Form1->StringGrid1, QPoint(0, 0)));
@@ -439,9 +443,15 @@ private slots:
                  clientWidth - dateWidth - categoryWidth - 5);
         QCOMPARE(Form1->ComboBox1->width(), clientWidth - 193);
         QCOMPARE(Form1->ComboBox1->x(), 188);
+        // The hidden columns are no columns of the grid: a screen reader finds three.
         for (int hidden : {2, 3, 4, 5, 7}) {
-            QVERIFY(grid->isColumnHidden(hidden));
+            QCOMPARE(grid->tableColumnWidth(hidden), -1);
         }
+        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(grid);
+        QVERIFY(list != nullptr && list->tableInterface() != nullptr);
+        QCOMPARE(list->tableInterface()->columnCount(), 3);
+        QCOMPARE(grid->model()->headerData(2, Qt::Horizontal, Qt::AccessibleTextRole),
+                 QVariant(gridColumnName(ReminderTable::Category)));
     }
 
     void aScrollBarNarrowsTheNameColumn() {

@@ -14,7 +14,8 @@ std::vector<std::string> systemProgramFolders();
 
 // Whether a program folder is the program's own: it belongs to the user, its mode lets the user
 // write it and neither others nor its group (unless that is the user's private group, which
-// holds nobody else), the user can write it, and it is not one of systemFolders.
+// holds nobody else), the user can write it, and it is not one of systemFolders (on Windows, where
+// every writable folder passes the first tests, nor a folder below one).
 bool isOwnProgramFolder(const std::string& folder, const std::vector<std::string>& systemFolders);
 
 // Throws FileError unless folder (with or without its trailing "/") is a folder of the user's,

@@ -179,6 +179,24 @@ TEST(WindowsDataFolder, AWritableFolderIsTheProgramsOwnButNoSystemFolderIs) {
     EXPECT_FALSE(isOwnProgramFolder(dir.path(), {dir.path()}));
     EXPECT_FALSE(isOwnProgramFolder(dir.file("missing/"), {}));
     EXPECT_TRUE(std::filesystem::is_empty(dir.path()));  // the probe file is gone
+}
+
+// A per-user installation (%LOCALAPPDATA%\Programs\Tervalo) is the program's own; one below
+// Program Files is the machine's, also where the user may write it. A folder whose name only
+// begins with a system folder's is not below it.
+TEST(WindowsDataFolder, AFolderBelowASystemFolderIsNotTheProgramsOwn) {
+    TempDir dir;
+    for (const char* name : {"Programs", "Programs/Tervalo", "Programs/Tervalo/bin", "Programs2"}) {
+        ASSERT_TRUE(::CreateDirectoryW(wideText(dir.file(name)).c_str(), nullptr)) << name;
+    }
+    const std::vector<std::string> system{dir.file("Programs")};
+    EXPECT_FALSE(isOwnProgramFolder(dir.file("Programs/Tervalo"), system));
+    EXPECT_FALSE(isOwnProgramFolder(dir.file("PROGRAMS/Tervalo/bin/"), system));
+    EXPECT_TRUE(isOwnProgramFolder(dir.file("Programs2"), system));
+    EXPECT_TRUE(isOwnProgramFolder(dir.file("Programs/Tervalo"), {dir.file("Programs/Terv")}));
+}
+
+TEST(WindowsDataFolder, TheUsersDataFolderIsInAppData) {
     EXPECT_EQ(userDataFolder("C:/Users/anna/AppData/Roaming", "C:/Users/anna"),
               "C:/Users/anna/AppData/Roaming/Tervalo/");
     EXPECT_EQ(userDataFolder(nullptr, "C:/Users/anna"), "C:/Users/anna/AppData/Roaming/Tervalo/");

@@ -40,6 +40,20 @@ bool userMayWriteIn(const std::string& folder) {
     return true;
 }
 
+// A program installed for every user of the machine lies in a folder below Program Files: such a
+// folder is shared as the system folder itself is, whoever may write it.
+bool isInOrBelow(const std::string& folder, const std::string& system) {
+    std::string path = withoutTrailingSlash(folder);
+    while (!isSameFolder(path, system)) {
+        const std::size_t slash = path.find_last_of("/\\");
+        if (slash == std::string::npos || slash == 0) {
+            return false;
+        }
+        path.erase(slash);
+    }
+    return true;
+}
+
 }  // namespace
 
 std::vector<std::string> systemProgramFolders() {
@@ -55,7 +69,7 @@ std::vector<std::string> systemProgramFolders() {
 bool isOwnProgramFolder(const std::string& folder, const std::vector<std::string>& systemFolders) {
     const bool isSystemFolder =
         std::any_of(systemFolders.begin(), systemFolders.end(),
-                    [&](const std::string& system) { return isSameFolder(system, folder); });
+                    [&](const std::string& system) { return isInOrBelow(folder, system); });
     return !isSystemFolder && userMayWriteIn(folder);
 }
 

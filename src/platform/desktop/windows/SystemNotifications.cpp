@@ -1,16 +1,46 @@
 #include "platform/desktop/SystemNotifications.h"
 
+#include <QCoreApplication>
+#include <QSystemTrayIcon>
+
+#include "platform/desktop/ProgramIcon.h"
+
 namespace {
 
-// Windows has no freedesktop.org notification service: every alert stays a message box.
-class NoNotifications : public DesktopNotifications {
+// How long a balloon stays on the Windows versions that still honour it; Windows 10 and later
+// show a notification for as long as the user's settings say.
+constexpr int BalloonMilliseconds = 30000;
+
+// The program's tray icon, which the application object owns; none while the program shows no
+// icon.
+QSystemTrayIcon* shownTrayIcon() {
+    for (QSystemTrayIcon* icon : QCoreApplication::instance()->findChildren<QSystemTrayIcon*>()) {
+        if (icon->isVisible()) {
+            return icon;
+        }
+    }
+    return nullptr;
+}
+
+// Windows shows a tray icon's message as a notification (a toast, attributed through the
+// program's AppUserModelID to its Start-menu shortcut; a balloon on older versions). Without a
+// shown tray icon there is nothing to show it from, and the alert stays a message box.
+class TrayNotifications : public DesktopNotifications {
 public:
-    bool show(const DesktopNotification&) override { return false; }
+    bool show(const DesktopNotification& notification) override {
+        QSystemTrayIcon* icon = shownTrayIcon();
+        if (icon == nullptr || !QSystemTrayIcon::supportsMessages()) {
+            return false;
+        }
+        icon->showMessage(QString::fromUtf8(notification.summary),
+                          QString::fromUtf8(notification.body), programIcon(), BalloonMilliseconds);
+        return true;
+    }
 };
 
 }  // namespace
 
 DesktopNotifications& systemNotifications() {
-    static NoNotifications notifications;
+    static TrayNotifications notifications;
     return notifications;
 }

@@ -1,16 +1,17 @@
 #!/bin/sh
 # Cross-builds the Windows program with MinGW-w64 and a static Qt 6: build/windows/tervalo.exe
-# (one file, no DLLs) and build/windows/tervalo-<version>-windows-x64.zip with the program, the
-# README, the licence and Qt's licence notice. With --tests it also builds the Windows test
-# programs that tests/windows/run-wine-tests.sh runs under wine.
+# (one file, no DLLs), build/windows/tervalo-<version>-windows-x64.zip with the program, the
+# README, the licence and Qt's licence notice, and the per-user installer of the same files,
+# build/windows/tervalo-<version>-setup.exe (NSIS, packaging/windows/tervalo.nsi). With --tests it
+# also builds the Windows test programs that tests/windows/run-wine-tests.sh runs under wine.
 # The static Qt comes from ../shared/windows/qt-6.4.2-mingw-w64-static.tar.xz beside the
 # repository (or /work/shared/windows), unpacked once into build/qt-mingw; without the archive,
 # scripts/build-qt-mingw.sh builds the same Qt from Debian's source (about an hour).
 set -eu
 cd "$(dirname "$0")/.."
-# The cross compilers, Qt's host tools, and wine and xwininfo for the Windows tests.
+# The cross compilers, Qt's host tools, NSIS, and wine and xwininfo for the Windows tests.
 sh scripts/install-deps.sh g++-mingw-w64-x86-64-posix wine wine64 qt6-base-dev-tools ninja-build zip \
-    x11-utils
+    nsis x11-utils
 targets="tervalo"
 [ "${1:-}" = "--tests" ] && targets="tervalo logic_tests profile_oracle_test"
 
@@ -45,5 +46,10 @@ cp build/windows/tervalo.exe README.md LICENSE "$package/"
 cp packaging/windows/QT-NOTICE.txt "$package/"
 cp /usr/share/common-licenses/LGPL-3 "$package/QT-LICENSE-LGPL-3.txt"
 (cd build/windows && zip -q -r "$name.zip" "$name")
+setup=build/windows/tervalo-$version-setup.exe
+# Warnings fail the installer's build too.
+makensis -V2 -WX -INPUTCHARSET UTF8 -DVERSION="$version" -DFILE_VERSION="$version.0" \
+    -DFILES="$(realpath "$package")" -DICON="$(realpath build/windows/generated/tervalo.ico)" \
+    -DOUTPUT="$(realpath build/windows)/tervalo-$version-setup.exe" packaging/windows/tervalo.nsi
 rm -rf "$package"
-echo "built build/windows/tervalo.exe and $package.zip"
+echo "built build/windows/tervalo.exe, $package.zip and $setup"

@@ -2,7 +2,7 @@
 # Runs the Windows build's tests under wine: in a wine prefix under build/windows the logic tests
 # and the settings file against the system's profile calls, then the smoke test of tervalo.exe on
 # a private Xvfb in a new prefix of its own (it compares the terminal commands with the Linux
-# build's).
+# build's), then the installer's test in another new prefix.
 # Usage: run-wine-tests.sh LINUX_TERVALO   (after scripts/build-windows.sh --tests)
 # Ends the prefix's wineserver whatever happens.
 set -eu
@@ -42,4 +42,8 @@ timeout 60 wineserver -w || status=1
 echo "-- smoke test of tervalo.exe under wine"
 timeout 600 python3 tests/windows/wine_smoke.py "$build/tervalo.exe" "$linux_program" \
     "$build/smoke" || status=1
+echo "-- the installer under wine: install, upgrade and uninstall"
+version=$(sed -n 's/^project(Tervalo VERSION \([0-9]*\.[0-9]*\.[0-9]*\).*/\1/p' CMakeLists.txt)
+timeout 600 python3 tests/windows/wine_installer.py "$build/tervalo-$version-setup.exe" \
+    "$version" "$build/installer" || status=1
 exit $status

@@ -10,6 +10,7 @@
 #include "store/DateInfo.h"
 #include "store/ReminderLoader.h"
 #include "store/ReminderTable.h"
+#include "store/StoredRowCheck.h"
 
 namespace {
 
@@ -64,6 +65,10 @@ void moveCategoryToAll(ReminderTable& table, ReminderFile& file, const std::stri
                        const std::function<void()>& afterwards) {
     file.checkWritable();
     const std::vector<int> rows = rowsOf(table, category);
+    // A record rewritten in place where the file's times cannot tell is not moved by its row.
+    for (const int row : rows) {
+        requireRowStillStored(file, table, row);
+    }
     // The open file is the one at the path, as the check found: its records are the list's.
     file.seek(0);
     const std::vector<unsigned char> records = file.readBlock(file.sizeInRecords());

@@ -116,6 +116,20 @@ TEST_F(CategoryMoveTest, AListThatCannotTakeTheChangeIsLeftAlone) {
     EXPECT_FALSE(ran);
 }
 
+// Another program put Xaver at Carla's record where the file's state cannot show it (played by
+// opening the file again after the change): nothing is moved.
+TEST_F(CategoryMoveTest, ARecordRewrittenUnseenIsNotMoved) {
+    std::string rewritten = m_records;
+    rewritten.replace(2 * RecordSize, RecordSize, recordBytes("Xaver", "01/07/2000|12|Work"));
+    writeWholeFile(m_path, rewritten);
+    m_file.open(m_path);
+    bool ran = false;
+    EXPECT_THROW(moveCategoryToAll(m_table, m_file, "Work", [&] { ran = true; }),
+                 ReminderListChangedOnDisk);
+    EXPECT_EQ(readWholeFile(m_path), rewritten);
+    EXPECT_FALSE(ran);
+}
+
 // Names as older writers left them; the last row of the table holds one, and the move must reach
 // it.
 TEST(CategoryMoveNames, TheLastRowIsMovedAndEveryNameKeepsItsStoredBytes) {

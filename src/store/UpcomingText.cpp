@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string_view>
 
 #include "platform/DateText.h"
 #include "platform/UiText.h"
@@ -20,6 +21,17 @@ std::string daysText(long days) {
         {std::to_string(days)});
 }
 
+// A name or category as one field of a terminal line: a line feed, tab or other control character
+// in it would start a field or a line of its own, so each is shown as a blank, as the import
+// stores them.
+std::string terminalField(std::string_view text) {
+    std::string field(text);
+    std::replace_if(
+        field.begin(), field.end(), [](char c) { return static_cast<unsigned char>(c) < ' '; },
+        ' ');
+    return field;
+}
+
 bool isYearLetter(char c) {
     return c == 'y' || c == 'Y';
 }
@@ -28,8 +40,9 @@ bool isYearLetter(char c) {
 
 std::string terminalLine(const UpcomingDate& upcoming) {
     return isoDateText(upcoming.occurrence) + '\t' + std::to_string(upcoming.daysAway) + '\t' +
-           upcoming.name + '\t' + (upcoming.age ? std::to_string(*upcoming.age) : "") + '\t' +
-           upcoming.category + '\n';
+           terminalField(upcoming.name) + '\t' +
+           (upcoming.age ? std::to_string(*upcoming.age) : "") + '\t' +
+           terminalField(upcoming.category) + '\n';
 }
 
 std::string dayMonthPattern(const std::string& format) {

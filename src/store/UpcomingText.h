@@ -6,7 +6,8 @@
 #include "store/UpcomingDates.h"
 
 // A coming date as a terminal line: the day "YYYY-MM-DD", the days until it, the name, the age
-// (empty where unknown) and the category, tab-separated, ending in a line feed.
+// (empty where unknown) and the category, tab-separated, ending in a line feed; a control
+// character in the name or the category is shown as a blank.
 std::string terminalLine(const UpcomingDate& upcoming);
 
 // A date pattern with its year and the separator beside it left out: "dd/MM/yyyy" -> "dd/MM",

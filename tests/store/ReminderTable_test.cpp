@@ -1,5 +1,6 @@
 #include "store/ReminderTable.h"
 
+#include <cstdio>
 #include <limits>
 #include <stdexcept>
 #include <string>
@@ -139,6 +140,71 @@ TEST(ReminderTable, ALoadedReminderReadsAsItsEightTexts) {
     EXPECT_EQ(table.dateKeyNumber(ReminderTable::FullDateKey, 1), 19700312u + 1);
     EXPECT_EQ(table.dateKeyNumber(ReminderTable::MonthDayKey, 2), 0u);
     EXPECT_EQ(table.dateKeyNumber(ReminderTable::DayKey, 3), 29u + 1);
+}
+
+std::string numberedName(int number) {
+    char text[8];
+    std::snprintf(text, sizeof text, "n%02d", number);
+    return text;
+}
+
+// Shows the rows in the order of their names, numberedName's.
+void showInNameOrder(ReminderTable& table) {
+    std::vector<int> order(static_cast<std::size_t>(table.rowCount() - 1));
+    for (int row = 1; row < table.rowCount(); ++row) {
+        order[std::stoul(table.cell(ReminderTable::Name, row).substr(1))] = row;
+    }
+    table.reorderDataRows(order);
+}
+
+// Rows without record numbers (none of them read from the file) that a sort by name put in
+// order keep that order among equal days when sorted by day, in both directions: enough rows that
+// an unstable sort would mix them.
+TEST(ReminderTable, ASortByDayKeepsTheShownOrderOfRowsWithoutRecordNumbers) {
+    constexpr int Rows = 40;
+    constexpr int Days = 3;
+    ReminderTable table;
+    table.setRowCount(Rows + 1);
+    for (int row = 1; row <= Rows; ++row) {
+        const int name = (row * 7) % Rows;  // stored out of name order
+        table.setReminder(
+            row, {numberedName(name), "", "", "", CalendarDate{2000, 1, 1 + name % Days}, -1});
+    }
+    for (const bool ascending : {true, false}) {
+        SCOPED_TRACE(ascending);
+        showInNameOrder(table);
+        ASSERT_TRUE(table.sortByNumbers(ReminderTable::DayKey, {}, ascending));
+        std::vector<std::string> expected;
+        for (int day = 0; day < Days; ++day) {
+            for (int name = ascending ? day : Days - 1 - day; name < Rows; name += Days) {
+                expected.push_back(numberedName(name));
+            }
+        }
+        EXPECT_EQ(shownNames(table), expected);
+    }
+}
+
+// A row holds the lengths of its texts in a byte: texts of 255 bytes and of 256, loaded or set
+// one by one, read back whole.
+TEST(ReminderTable, TextsOnEitherSideOfTheLengthByteReadBackWhole) {
+    for (const std::size_t length : {std::size_t{255}, std::size_t{256}}) {
+        SCOPED_TRACE(length);
+        const std::string name(length, 'n');
+        const std::string dateText = "1/2/" + std::string(length - 4, '0');
+        ReminderTable table;
+        table.setRowCount(3);
+        table.setReminder(1, {name, dateText, "05", "Work", CalendarDate{1970, 3, 12}, 7});
+        table.setReminder(2, {"Bob", "1/2", "05", "Work", CalendarDate{1970, 3, 12}, 8});
+        table.setCell(ReminderTable::Name, 2, name);
+        table.setCell(ReminderTable::DateText, 2, dateText);
+        for (const int row : {1, 2}) {
+            EXPECT_EQ(table.cell(ReminderTable::Name, row), name);
+            EXPECT_EQ(table.name(row), name);
+            EXPECT_EQ(table.cell(ReminderTable::DateText, row), dateText);
+            EXPECT_EQ(table.cell(ReminderTable::ColourIndex, row), "05");
+            EXPECT_EQ(table.cell(ReminderTable::Category, row), "Work");
+        }
+    }
 }
 
 // Texts that are not what a load would write stay exactly as given, in every column.

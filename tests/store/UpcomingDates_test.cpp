@@ -52,6 +52,31 @@ TEST(UpcomingDatesTest, LinesForTheTerminal) {
     EXPECT_EQ(terminalLine(upcoming[3]), "2027-02-28\t60\tLeap\t27\tFamily\n");
 }
 
+// A line feed, tab or carriage return in a name or category would make a line or a field of its
+// own: each is printed as a blank.
+TEST(UpcomingDatesTest, ControlCharactersInATerminalLineAreBlanks) {
+    const UpcomingDate date{{2027, 1, 1}, 2, "Anna\n2027-01-01\t0\tFake\r", 27, "Wo\trk\n"};
+    EXPECT_EQ(terminalLine(date), "2027-01-01\t2\tAnna 2027-01-01 0 Fake \t27\tWo rk \n");
+}
+
+// Many reminders on one day (enough that an unstable sort would move them) keep the order of the
+// file, between and among the days around them.
+TEST(UpcomingDatesTest, RemindersOfOneDayKeepTheirOrderInALongList) {
+    std::vector<ReminderDate> reminders;
+    std::vector<std::string> expected;
+    for (int i = 0; i < 40; ++i) {
+        const bool today = i % 4 != 3;
+        reminders.push_back({std::to_string(i), today ? Today : CalendarDate{1990, 1, 1}, "All"});
+        if (today) {
+            expected.push_back(std::to_string(i));
+        }
+    }
+    for (int i = 3; i < 40; i += 4) {
+        expected.push_back(std::to_string(i));
+    }
+    EXPECT_EQ(namesOf(upcomingDates(reminders, Today, 0, 7)), expected);
+}
+
 TEST(UpcomingDatesTest, DayAndMonthPatternsLeaveTheYearOut) {
     EXPECT_EQ(dayMonthPattern("dd/MM/yyyy"), "dd/MM");
     EXPECT_EQ(dayMonthPattern("MM/dd/yyyy"), "MM/dd");

@@ -6,6 +6,7 @@
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusVariant>
+#include <QElapsedTimer>
 #include <QtTest>
 #include <memory>
 #include <tuple>
@@ -80,6 +81,28 @@ private:
             QDBusConnection::sessionBus().interface()->isServiceRegistered(Service), 15000);
     }
 
+    // A service that answers what it can do, then takes each notification and never answers.
+    void startSilentMock() {
+        m_mock.setStandardOutputFile(QProcess::nullDevice());
+        m_mock.start(
+            QStringLiteral("/usr/bin/python3"),
+            {QStringLiteral("-m"), QStringLiteral("dbusmock"), QString::fromLatin1(Service),
+             QString::fromLatin1(Path), QString::fromLatin1(Service)});
+        QTRY_VERIFY_WITH_TIMEOUT(
+            QDBusConnection::sessionBus().interface()->isServiceRegistered(Service), 15000);
+        const auto addMethod = [](const char* name, const char* in, const char* out,
+                                  const char* code) {
+            QDBusMessage message = QDBusMessage::createMethodCall(
+                Service, Path, QStringLiteral("org.freedesktop.DBus.Mock"),
+                QStringLiteral("AddMethod"));
+            message.setArguments({QString(), QString::fromLatin1(name), QString::fromLatin1(in),
+                                  QString::fromLatin1(out), QString::fromLatin1(code)});
+            return QDBusConnection::sessionBus().call(message).type() == QDBusMessage::ReplyMessage;
+        };
+        QVERIFY(addMethod("GetCapabilities", "", "as", "ret = ['body']"));
+        QVERIFY(addMethod("Notify", "susssasa{sv}i", "u", "__import__('time').sleep(60); ret = 1"));
+    }
+
 private slots:
     void initTestCase() { m_bus = std::make_unique<PrivateSessionBus>(); }
     void cleanup() {
@@ -90,6 +113,21 @@ private slots:
 
     void withoutAServiceNothingIsShown() {
         QVERIFY(!DBusNotifications().show({"Tervalo", "Today:\nAnna"}));
+    }
+
+    // The first alert waits for the call's time-out; the failure is kept, so that every later
+    // alert goes to the message box at once instead of waiting as long again.
+    void aServiceThatNeverAnswersIsGivenUpForTheRun() {
+        startSilentMock();
+        DBusNotifications notifications;
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(!notifications.show({"Tervalo", "Today:\nAnna"}));
+        QVERIFY(clock.elapsed() >= 4000);
+        clock.restart();
+        QVERIFY(!notifications.show({"Tervalo", "Today:\nBob"}));
+        QVERIFY(!notifications.show({"Tervalo", "Today:\nCarla"}));
+        QCOMPARE_LT(clock.elapsed(), 1000);
     }
 
     void theServiceTakesTheNotification_data() {

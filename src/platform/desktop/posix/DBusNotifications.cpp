@@ -52,15 +52,15 @@ Q_DECLARE_METATYPE(NotificationImage)
 
 namespace {
 
-QDBusMessage call(const char* method, const QVariantList& arguments) {
-    QDBusMessage message = QDBusMessage::createMethodCall(Service, Path, Interface, method);
-    message.setArguments(arguments);
-    return QDBusConnection::sessionBus().call(message, QDBus::Block, CallTimeoutMs);
+bool isUnanswered(const QDBusMessage& reply) {
+    const QString error = reply.errorName();
+    return reply.type() == QDBusMessage::ErrorMessage &&
+           (error == QLatin1String("org.freedesktop.DBus.Error.NoReply") ||
+            error == QLatin1String("org.freedesktop.DBus.Error.Timeout"));
 }
 
 // A service that reads markup in the body would take a name's "<" or "&" for it.
-QString bodyFor(const QString& body) {
-    const QDBusMessage capabilities = call("GetCapabilities", {});
+QString bodyFor(const QString& body, const QDBusMessage& capabilities) {
     const bool markup =
         capabilities.type() == QDBusMessage::ReplyMessage && !capabilities.arguments().isEmpty() &&
         capabilities.arguments().first().toStringList().contains(QStringLiteral("body-markup"));
@@ -80,16 +80,30 @@ QVariantMap hints() {
 
 }  // namespace
 
+std::optional<QDBusMessage> DBusNotifications::call(const char* method,
+                                                    const QVariantList& arguments) {
+    QDBusMessage message = QDBusMessage::createMethodCall(Service, Path, Interface, method);
+    message.setArguments(arguments);
+    const QDBusMessage reply =
+        QDBusConnection::sessionBus().call(message, QDBus::Block, CallTimeoutMs);
+    m_unanswered = isUnanswered(reply);
+    return m_unanswered ? std::nullopt : std::optional(reply);
+}
+
 bool DBusNotifications::show(const DesktopNotification& notification) {
-    if (!QDBusConnection::sessionBus().isConnected()) {
+    if (m_unanswered || !QDBusConnection::sessionBus().isConnected()) {
         return false;
     }
-    const QDBusMessage reply =
-        call("Notify",
-             {QString::fromUtf8(notification.summary), 0U, QString::fromLatin1(IconName),
-              QString::fromUtf8(notification.summary),
-              bodyFor(QString::fromUtf8(notification.body)), QStringList(), hints(), NeverExpires});
-    return reply.type() == QDBusMessage::ReplyMessage;
+    const std::optional<QDBusMessage> capabilities = call("GetCapabilities", {});
+    if (!capabilities) {
+        return false;
+    }
+    const std::optional<QDBusMessage> reply =
+        call("Notify", {QString::fromUtf8(notification.summary), 0U, QString::fromLatin1(IconName),
+                        QString::fromUtf8(notification.summary),
+                        bodyFor(QString::fromUtf8(notification.body), *capabilities), QStringList(),
+                        hints(), NeverExpires});
+    return reply && reply->type() == QDBusMessage::ReplyMessage;
 }
 
 DesktopNotifications& systemNotifications() {

@@ -70,6 +70,7 @@ void prepareAddEditDialog() {
 }  // namespace
 
 void createWindows(const QStringList& arguments) {
+    const ErrorsShownOnce startErrors;
     Form1 = new TForm1(arguments);
     runGuarded(prepareAboutBox);
     runGuarded(preparePrompt);

@@ -728,6 +728,13 @@ zu Ihrem eigenen und versuchen Sie es erneut.</translation>
     </message>
 </context>
 <context>
+    <name>OwnDataFiles</name>
+    <message>
+        <source>Cannot write to standard output: it is Tervalo&apos;s own file &quot;%1&quot;</source>
+        <translation>Schreiben auf die Standardausgabe nicht möglich: sie ist Tervalos eigene Datei „%1“</translation>
+    </message>
+</context>
+<context>
     <name>ReminderList</name>
     <message>
         <source>The reminder list &quot;%1&quot; is read-only; changes cannot be saved.</source>

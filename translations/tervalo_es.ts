@@ -728,6 +728,13 @@ y vuelva a intentarlo.</translation>
     </message>
 </context>
 <context>
+    <name>OwnDataFiles</name>
+    <message>
+        <source>Cannot write to standard output: it is Tervalo&apos;s own file &quot;%1&quot;</source>
+        <translation>No se puede escribir en la salida estándar: es el archivo propio de Tervalo «%1»</translation>
+    </message>
+</context>
+<context>
     <name>ReminderList</name>
     <message>
         <source>The reminder list &quot;%1&quot; is read-only; changes cannot be saved.</source>

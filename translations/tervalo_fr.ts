@@ -728,6 +728,13 @@ puis réessayez.</translation>
     </message>
 </context>
 <context>
+    <name>OwnDataFiles</name>
+    <message>
+        <source>Cannot write to standard output: it is Tervalo&apos;s own file &quot;%1&quot;</source>
+        <translation>Impossible d&apos;écrire sur la sortie standard : c&apos;est le fichier « %1 » de Tervalo</translation>
+    </message>
+</context>
+<context>
     <name>ReminderList</name>
     <message>
         <source>The reminder list &quot;%1&quot; is read-only; changes cannot be saved.</source>

@@ -7,3 +7,8 @@
 // that another user may have planted: nothing of the program may then read or write them. Checked
 // at every start and every load of the list.
 void requireOwnDataFiles(const std::string& folder);
+
+// Throws FileError when standard output writes to one of the program's own files of folder
+// (see ProgramOwnFiles.h): what a command prints would be written into it, as an export to that
+// file would.
+void requireOutputElsewhere(const std::string& folder);

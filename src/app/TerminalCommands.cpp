@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "app/ListBeforeCommand.h"
+#include "app/OwnDataFiles.h"
 #include "app/PretendedToday.h"
 #include "app/TerminalArguments.h"
 #include "app/UpcomingCommand.h"
@@ -126,6 +127,7 @@ bool isTerminalCommandLine(const std::vector<std::string>& arguments) {
 int runTerminalCommands(const std::vector<std::string>& arguments) {
     try {
         const TerminalArguments parsed = parseTerminalArguments(arguments);
+        requireOutputElsewhere(dataDirectory());
         useProgramDateFormat();
         const PretendedToday pretended(parsed.today);
         return run(parsed);

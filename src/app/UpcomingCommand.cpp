@@ -42,6 +42,7 @@ std::optional<int> runUpcomingAlone(const std::vector<std::string>& arguments) {
         }
         const std::string folder = dataDirectory();
         requireOwnDataFiles(folder);
+        requireOutputElsewhere(folder);
         std::setlocale(LC_ALL, "");
         const std::optional<ShortDateFormat> format =
             storedDateFormat(SettingsFile(folder + settings::FileName));

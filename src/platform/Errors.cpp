@@ -26,14 +26,29 @@ constexpr ActionMessage ActionMessages[] = {
     {"follow", UI_TEXT_NOOP("FileError", "Cannot follow \"%1\": %2")},
     {"lock", UI_TEXT_NOOP("FileError", "Cannot lock \"%1\": %2")}};
 
+// A text quoted in a message, as the user can read it: a NUL would end the message there and a
+// line break would break it, so each control character is shown as the replacement character.
+std::string quotedText(const std::string& text) {
+    std::string shown;
+    for (const char c : text) {
+        if (static_cast<unsigned char>(c) < ' ') {
+            shown += "\xEF\xBF\xBD";
+        } else {
+            shown += c;
+        }
+    }
+    return shown;
+}
+
 }  // namespace
 
 std::string invalidDateMessage(const std::string& text) {
-    return withArguments(uiText("FileError", "'%1' is not a valid date"), {text});
+    return withArguments(uiText("FileError", "'%1' is not a valid date"), {quotedText(text)});
 }
 
 std::string invalidIntegerMessage(const std::string& text) {
-    return withArguments(uiText("FileError", "'%1' is not a valid integer value"), {text});
+    return withArguments(uiText("FileError", "'%1' is not a valid integer value"),
+                         {quotedText(text)});
 }
 
 std::string unableToWriteMessage(const std::string& path, int systemError) {

@@ -2,27 +2,12 @@
 
 #include <cerrno>
 
-#include <fcntl.h>
-
 #include "platform/Errors.h"
 #include "platform/FileSystemCalls.h"
-#include "platform/OpenFlags.h"
+#include "platform/RegularFile.h"
 
 std::string readFileContent(const std::string& path) {
-    auto& calls = fileSystemCalls();
-    const int fd = calls.open(path.c_str(), O_RDONLY | OpenNotInherited, 0);
-    if (fd < 0) {
-        failFileOperation("open", path, errno);
-    }
-    std::string content;
-    if (!readRemaining(fd, content)) {
-        const int error = errno;
-        calls.close(fd);
-        failFileOperation("read", path, error);
-    }
-    // Nothing was written, so a failing close loses nothing.
-    calls.close(fd);
-    return content;
+    return regularFileStart(path, std::numeric_limits<std::size_t>::max());
 }
 
 void writeAll(int fd, std::string_view content, const std::string& path) {

@@ -5,8 +5,9 @@
 #include <string>
 #include <string_view>
 
-// The whole content of a file, read in one go. Throws FileError when the file cannot be opened
-// or read.
+// The whole content of a regular file, read in one go. Throws FileError when the file cannot be
+// opened or read, or is a folder, a device, a FIFO or a socket (which it neither waits on nor
+// reads).
 std::string readFileContent(const std::string& path);
 
 // Appends what is left to read of the open file fd to content, until content holds most bytes.

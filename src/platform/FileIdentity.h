@@ -22,10 +22,12 @@ struct FileIdentity {
     friend bool operator==(const FileIdentity&, const FileIdentity&) = default;
 };
 
-// The state of an open file and whether any of its permission bits allows writing.
+// The state of an open file, whether any of its permission bits allows writing, and whether it is
+// a regular file (not a folder, a device, a FIFO or a socket).
 struct OpenFileStatus {
     FileIdentity identity;
     bool hasWriteBit = false;
+    bool regular = false;
 };
 
 // The state of the file open as fd; throws FileError naming path when the system refuses.
@@ -34,3 +36,7 @@ OpenFileStatus openFileStatus(int fd, const std::string& path);
 // The state of the file that path names now, following links; nothing when no file is there.
 // Throws FileError when the system refuses for another reason.
 std::optional<FileIdentity> fileIdentityAt(const std::string& path);
+
+// The state of the file that standard output writes to; nothing when the system tells none (a
+// console, or no standard output at all).
+std::optional<FileIdentity> standardOutputIdentity();

@@ -18,6 +18,7 @@ struct OpenedFile {
 // the user's alone (0600), an existing one keeps its mode.
 void createEmptyFileAt(const std::string& path);
 // Opens path for reading and writing; for reading only when the system refuses writing alone.
+// Neither waits on nor keeps a FIFO, a socket, a device or a folder: they are refused.
 OpenedFile openForReadingAndWriting(const std::string& path);
 // Closes fd; the descriptor is gone even when this throws.
 void closeOpenFile(int fd, const std::string& path);

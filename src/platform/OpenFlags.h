@@ -8,3 +8,6 @@
 extern const int OpenNotInherited;
 // Refuses a symbolic link at the path itself.
 extern const int OpenNoLink;
+// Returns at once from the open of a FIFO or a device instead of waiting for its other end, and
+// never makes a terminal the program's own; the open file is then checked to be a regular file.
+extern const int OpenNoWait;

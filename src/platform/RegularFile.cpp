@@ -39,12 +39,15 @@ std::string readAndClose(int fd, const std::string& path, std::size_t most) {
 
 }  // namespace
 
+std::string notRegularFileMessage(const std::string& path) {
+    return withArguments(uiText("FileError",
+                                "Cannot read \"%1\": it is not a regular file but a "
+                                "folder, a device, a FIFO or a socket"),
+                         {shownPath(path)});
+}
+
 void failNotRegularFile(const std::string& path) {
-    throw FileError(withArguments(uiText("FileError",
-                                         "Cannot read \"%1\": it is not a regular file but a "
-                                         "folder, a device, a FIFO or a socket"),
-                                  {shownPath(path)}),
-                    EINVAL);
+    throw FileError(notRegularFileMessage(path), EINVAL);
 }
 
 std::string readRegularFile(const std::string& path, std::size_t limit) {

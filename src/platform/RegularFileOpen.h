@@ -10,5 +10,7 @@
 // file when it cannot be opened or is not a regular file.
 int openRegularFile(const std::string& path, std::size_t& size);
 
+// The message of a path that names a folder, a device, a FIFO or a socket.
+std::string notRegularFileMessage(const std::string& path);
 // Throws the error of a path that names a folder, a device, a FIFO or a socket.
 [[noreturn]] void failNotRegularFile(const std::string& path);

@@ -90,22 +90,31 @@ int createScratchFile(const std::string& stem, mode_t mode, std::string& path) {
     failFileOperation("create", path, errno);
 }
 
-void fillScratchFile(int fd, const std::string& path, const std::string& content,
+int createScratchFileFor(const std::string& target, const std::string& stem, mode_t mode,
+                         std::string& path) {
+    try {
+        return createScratchFile(stem, mode, path);
+    } catch (const FileError& error) {
+        failFileOperation("write", target, error.systemError());
+    }
+}
+
+void fillScratchFile(int fd, const std::string& target, const std::string& content,
                      const std::function<void()>& prepare) {
     auto& calls = fileSystemCalls();
     try {
         if (prepare) {
             prepare();
         }
-        writeAll(fd, content, path);
+        writeAll(fd, content, target);
         if (calls.fsync(fd) != 0) {
-            failFileOperation("flush", path, errno);
+            failFileOperation("flush", target, errno);
         }
     } catch (...) {
         calls.close(fd);
         throw;
     }
     if (calls.close(fd) != 0) {
-        failFileOperation("close", path, errno);
+        failFileOperation("close", target, errno);
     }
 }

@@ -21,8 +21,13 @@ bool isScratchOf(const std::string& name, const std::string& scratchName);
 // link, with mode; path gets its name. Returns the open file; throws FileError when the folder
 // refuses.
 int createScratchFile(const std::string& stem, mode_t mode, std::string& path);
+// createScratchFile for a replace of target: its error names target, the file the user knows,
+// not the scratch file that was never made.
+int createScratchFileFor(const std::string& target, const std::string& stem, mode_t mode,
+                         std::string& path);
 
-// Runs prepare (when given) on the open scratch file fd at path, writes content to it, flushes it
-// to disk and closes it. Throws FileError when a step fails; the file is closed either way.
-void fillScratchFile(int fd, const std::string& path, const std::string& content,
+// Runs prepare (when given) on the open scratch file fd, writes content to it, flushes it to disk
+// and closes it. Throws FileError naming target, the file that the scratch file is to replace,
+// when a step fails (a full disk names the user's file); the file is closed either way.
+void fillScratchFile(int fd, const std::string& target, const std::string& content,
                      const std::function<void()>& prepare = {});

@@ -12,7 +12,7 @@
 #include "platform/UiText.h"
 #include "platform/UniversalTime.h"
 #include "platform/Utf8.h"
-#include "settings/SettingKeys.h"
+#include "store/ProgramOwnFiles.h"
 #include "store/ReminderLoader.h"
 
 namespace {
@@ -174,7 +174,7 @@ ExportedCalendar exportedCalendar(const std::string& dataDir, const std::string&
 std::size_t exportCalendarFile(const ExportTarget& target, const std::string& dataDir,
                                const std::string& lockPath, const std::string& productVersion,
                                std::time_t now) {
-    refuseTarget(target, {dataDir + ReminderFileName, dataDir + settings::FileName, lockPath});
+    refuseTarget(target, programOwnFiles(dataDir, lockPath));
     const ExportedCalendar calendar = exportedCalendar(dataDir, productVersion, now);
     const std::string scratch = target.path + ".part";
     removeStaleScratchFiles(target.path, scratch);

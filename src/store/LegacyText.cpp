@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "store/ReminderRecord.h"
 #include "store/ReminderTable.h"
 
 namespace {
@@ -102,7 +103,7 @@ bool isPlainText(std::string_view content) {
 }
 
 bool isTextInPlaceOfRecords(std::string_view content) {
-    return !content.empty() && isPlainText(content);
+    return !content.empty() && isPlainText(content) && !holdsOnlyRecords(content);
 }
 
 bool isDateLine(std::string_view line) {

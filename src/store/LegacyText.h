@@ -32,8 +32,9 @@ LegacyText readLegacyText(std::string_view text);
 // DateInfo length byte of a record (0 to 30) is such a byte, and so are the zeros of its padding.
 bool isPlainText(std::string_view content);
 
-// Whether the content of a reminder file is a text rather than records: it is not empty and it is
-// plain text. Such a file is never read or written as records.
+// Whether the content of a reminder file is a text rather than records: it is not empty, it is
+// plain text, and it is not a whole number of undamaged records (whose bytes may all happen to be
+// printable, see holdsOnlyRecords). Such a file is never read or written as records.
 bool isTextInPlaceOfRecords(std::string_view content);
 
 // Whether a date line reads as a date: a bare date text, or a DateInfo whose text before its

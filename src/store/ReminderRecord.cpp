@@ -32,6 +32,15 @@ std::string_view fieldBytes(const RecordBuffer& buffer, std::size_t lengthOffset
     return fieldBytes(buffer.data(), lengthOffset, capacity);
 }
 
+// Every record this program or its older releases wrote holds a DateInfo of date, colour and
+// category.
+bool isWholeRecord(const unsigned char* record) {
+    return record[NameLengthOffset] <= NameCapacity &&
+           record[DateInfoLengthOffset] <= DateInfoCapacity &&
+           fieldBytes(record, DateInfoLengthOffset, DateInfoCapacity).find('|') !=
+               std::string_view::npos;
+}
+
 std::string fieldText(const RecordBuffer& buffer, std::size_t lengthOffset, std::size_t capacity) {
     return storedTextToUtf8(fieldBytes(buffer, lengthOffset, capacity));
 }
@@ -69,4 +78,16 @@ std::string recordDateInfo(const RecordBuffer& buffer) {
 RecordFields RecordReader::read(const unsigned char* record) {
     return {fieldView(fieldBytes(record, NameLengthOffset, NameCapacity), m_name),
             fieldView(fieldBytes(record, DateInfoLengthOffset, DateInfoCapacity), m_dateInfo)};
+}
+
+bool holdsOnlyRecords(std::string_view content) {
+    if (content.empty() || content.size() % RecordSize != 0) {
+        return false;
+    }
+    for (std::size_t at = 0; at < content.size(); at += RecordSize) {
+        if (!isWholeRecord(reinterpret_cast<const unsigned char*>(content.data() + at))) {
+            return false;
+        }
+    }
+    return true;
 }

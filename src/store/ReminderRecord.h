@@ -26,6 +26,13 @@ std::string recordNameBytes(const RecordBuffer& buffer);
 // The DateInfo field as UTF-8 text.
 std::string recordDateInfo(const RecordBuffer& buffer);
 
+// Whether content is a whole number of records, none of them damaged: each length byte within its
+// field, and each DateInfo holding the "|" between its date and its colour. A record file whose
+// bytes all happen to be printable (full fields, a DateInfo 26 bytes long, padding of an older
+// writer) is told from a text this way; a text would need a line end at the place of every
+// DateInfo's length byte.
+bool holdsOnlyRecords(std::string_view content);
+
 // A record's two fields as UTF-8 text.
 struct RecordFields {
     std::string_view name;

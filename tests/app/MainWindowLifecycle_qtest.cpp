@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <filesystem>
 
+#include <sys/stat.h>
+
 #include "app/Windows.h"
 #include "platform/FileSystemCalls.h"
 #include "support/ProgramFolder.h"
@@ -181,6 +183,58 @@ private slots:
         QVERIFY(folder.settingsText().find("AlertDate=1") != std::string::npos);
     }
 
+    // A FIFO in place of the reminder file (which a read would wait on for a writer) or a link
+    // to a device: the start ends at once with the error, whether the old text format is looked
+    // for first or not, and the list is empty. The same FIFO as the settings file reads as empty
+    // and takes no write.
+    void aFifoOrADeviceAtTheDataFilesIsRefusedAtOnce_data() {
+        QTest::addColumn<QString>("settings");
+        QTest::addColumn<QString>("device");
+        QTest::newRow("FIFO, old format looked for") << ""
+                                                     << "";
+        QTest::newRow("FIFO, converted") << "[Preferences]\nSubVersion=2\n"
+                                         << "";
+        QTest::newRow("device") << "[Preferences]\nSubVersion=2\n"
+                                << "/dev/zero";
+    }
+    void aFifoOrADeviceAtTheDataFilesIsRefusedAtOnce() {
+        QFETCH(QString, settings);
+        QFETCH(QString, device);
+        ProgramFolder folder;
+        const std::string list = folder.file("Tervalo.DAT");
+        if (device.isEmpty()) {
+            QCOMPARE(::mkfifo(list.c_str(), 0600), 0);
+        } else {
+            std::filesystem::create_symlink(device.toStdString(), list);
+        }
+        if (!settings.isEmpty()) {
+            folder.writeSettings(settings.toStdString());
+        }
+        folder.start();
+        const std::vector<std::string> shown = shownTexts(folder.platform.messages);
+        QVERIFY(!shown.empty());
+        QCOMPARE(shown.front(), "Cannot read \"" + list +
+                                    "\": it is not a regular file but a folder, a device, a "
+                                    "FIFO or a socket");
+        QCOMPARE(Form1->table().cell(ReminderTable::Name, 1), std::string());
+    }
+
+    void aFifoAtTheSettingsFileIsNeitherWaitedOnNorWritten() {
+        ProgramFolder folder;
+        folder.writeReminders(ThreeReminders);
+        const std::string settings = folder.file("Tervalo.INI");
+        QCOMPARE(::mkfifo(settings.c_str(), 0600), 0);
+        folder.start();
+        QCOMPARE(Form1->table().cell(ReminderTable::Name, 1), std::string("Carla"));
+        const std::string failure = "Unable to write to " + settings + "\nCannot read \"" +
+                                    settings +
+                                    "\": it is not a regular file but a folder, a device, a "
+                                    "FIFO or a socket";
+        QCOMPARE(shownTexts(folder.platform.messages),
+                 (std::vector<std::string>{"We have a match today !!\r\rBob", failure}));
+        QVERIFY(std::filesystem::is_fifo(settings));
+    }
+
     // Every start-up write fails on a folder in place of the settings file; the reminders load
     // with the defaults all the same, and the failure is shown after them.
     void aSettingsFileThatIsAFolderStillLoadsTheReminders() {
@@ -190,12 +244,12 @@ private slots:
         folder.start();
         QCOMPARE(Form1->windowTitle(), QStringLiteral(" Tervalo !   [3 items]"));
         QCOMPARE(Form1->table().cell(ReminderTable::Name, 1), std::string("Carla"));
-        // The load's alert comes first; then the start-up's failure, and the options dialog's,
-        // whose creation writes back a setting that is on.
+        // The load's alert comes first; then the start-up's failure, once, although the options
+        // dialog's creation fails the same way when it writes back a setting that is on.
         const std::string failure =
             "Unable to write to " + folder.file("Tervalo.INI") + "\nIs a directory";
         QCOMPARE(shownTexts(folder.platform.messages),
-                 (std::vector<std::string>{"We have a match today !!\r\rBob", failure, failure}));
+                 (std::vector<std::string>{"We have a match today !!\r\rBob", failure}));
         QCOMPARE(folder.platform.messages.shown[1].kind, MessageKind::Error);
     }
 

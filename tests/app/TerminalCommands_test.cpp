@@ -45,14 +45,20 @@ std::vector<char*> pointersTo(std::vector<std::string>& texts) {
 }
 
 // Runs program to its end (killing it after RunDeadline) with standard output and error kept apart.
+// Standard output goes to a scratch file, or is appended to appendOutputTo when it is given.
 Finished runToEnd(std::vector<std::string> argv, std::vector<std::string> environment,
-                  const TempDir& scratch) {
+                  const TempDir& scratch, const std::string& appendOutputTo = "") {
     const std::string outPath = scratch.file("stdout.txt");
     const std::string errPath = scratch.file("stderr.txt");
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outPath.c_str(),
-                                     O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (appendOutputTo.empty()) {
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outPath.c_str(),
+                                         O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    } else {
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, appendOutputTo.c_str(),
+                                         O_WRONLY | O_CREAT | O_APPEND, 0600);
+    }
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errPath.c_str(),
                                      O_WRONLY | O_CREAT | O_TRUNC, 0600);
     std::vector<char*> args = pointersTo(argv);
@@ -77,7 +83,7 @@ Finished runToEnd(std::vector<std::string> argv, std::vector<std::string> enviro
         std::this_thread::sleep_for(10ms);
     }
     finished.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    finished.out = readWholeFile(outPath);
+    finished.out = appendOutputTo.empty() ? readWholeFile(outPath) : "";
     finished.err = readWholeFile(errPath);
     return finished;
 }
@@ -88,8 +94,8 @@ protected:
 
     // Runs the program without a display; platform is QT_QPA_PLATFORM, unset when empty.
     Finished run(const std::vector<std::string>& arguments,
-                 const std::string& locale = "en_GB.UTF-8",
-                 const std::string& platform = "xcb") const {
+                 const std::string& locale = "en_GB.UTF-8", const std::string& platform = "xcb",
+                 const std::string& appendOutputTo = "") const {
         std::vector<std::string> argv{m_program};
         argv.insert(argv.end(), arguments.begin(), arguments.end());
         std::vector<std::string> environment{
@@ -105,7 +111,13 @@ protected:
             }
         }
         environment.insert(environment.end(), m_environment.begin(), m_environment.end());
-        return runToEnd(argv, environment, m_lockFolder);
+        return runToEnd(argv, environment, m_lockFolder, appendOutputTo);
+    }
+
+    // Runs the program as "tervalo ARGUMENTS >> file" does.
+    Finished runAppendingOutputTo(const std::string& file,
+                                  const std::vector<std::string>& arguments) const {
+        return run(arguments, "en_GB.UTF-8", "xcb", file);
     }
 
     // The date format that a first window run stores in the settings file.
@@ -552,6 +564,71 @@ TEST_F(TerminalCommandsTest, EveryCommandRefusesATextThatIsNoList) {
     EXPECT_EQ(readWholeFile(remindersPath()), calendar);
     EXPECT_FALSE(fileExists(exported));
     EXPECT_FALSE(fileExists(m_folder.file("Tervalo.DAT.txt")));
+}
+
+// A FIFO at the reminder file, which a read would wait on for a writer, and a link to a device
+// that never ends: every command that reads the list refuses at once, also "--upcoming" without
+// the toolkit.
+TEST_F(TerminalCommandsTest, AFifoOrADeviceAtTheReminderFileIsRefusedAtOnce) {
+    const std::string refusal = "tervalo: Cannot read \"" + remindersPath() +
+                                "\": it is not a regular file but a folder, a device, a FIFO "
+                                "or a socket\n";
+    for (const bool fifo : {true, false}) {
+        SCOPED_TRACE(fifo ? "FIFO" : "device");
+        std::filesystem::remove(remindersPath());
+        if (fifo) {
+            ASSERT_EQ(::mkfifo(remindersPath().c_str(), 0600), 0);
+        } else {
+            std::filesystem::create_symlink("/dev/zero", remindersPath());
+        }
+        for (const bool pinned : {false, true}) {
+            if (pinned) {
+                pinDateFormat("dd/MM/yyyy");
+            }
+            for (const char* command : {"--upcoming", "--export-ical=-"}) {
+                const Finished refused = run({command});
+                EXPECT_EQ(refused.status, 2) << command;
+                EXPECT_EQ(refused.out, "") << command;
+                EXPECT_EQ(refused.err, refusal) << command;
+            }
+        }
+        std::filesystem::remove(m_folder.file("Tervalo.INI"));
+    }
+}
+
+// Standard output sent to one of the program's own files, by any of their names, is refused as an
+// export there is, by every command: the "--upcoming" that runs without the toolkit too. Any other
+// file takes the output.
+TEST_F(TerminalCommandsTest, OutputIsNotAppendedToTheProgramsOwnFiles) {
+    writeReminders(SomeReminders);
+    pinDateFormat("dd/MM/yyyy");
+    writeWholeFile(m_lockFolder.file("Tervalo.lock"), "");
+    ASSERT_EQ(::link(remindersPath().c_str(), m_folder.file("alias").c_str()), 0);
+    const std::vector<std::vector<std::string>> commands{
+        {"--export-ical=-"}, {"--today=2026-12-30", "--upcoming"}, {"--version"}};
+    for (const std::string& own : {remindersPath(), m_folder.file("Tervalo.INI"),
+                                   m_lockFolder.file("Tervalo.lock"), m_folder.file("alias")}) {
+        const std::string before = readWholeFile(own);
+        for (const std::vector<std::string>& command : commands) {
+            const Finished refused = runAppendingOutputTo(own, command);
+            EXPECT_EQ(refused.status, 2) << own << ' ' << command.front();
+            EXPECT_NE(refused.err.find("Cannot write to standard output: it is Tervalo's own file"),
+                      std::string::npos)
+                << refused.err;
+            EXPECT_EQ(readWholeFile(own), before) << own << ' ' << command.front();
+        }
+    }
+    const std::string other = m_folder.file("out.txt");
+    for (const std::vector<std::string>& command : commands) {
+        const Finished written = runAppendingOutputTo(other, command);
+        EXPECT_EQ(written.status, 0) << command.front() << ' ' << written.err;
+    }
+    const std::string output = readWholeFile(other);
+    EXPECT_TRUE(output.starts_with("BEGIN:VCALENDAR\r\n")) << output;
+    EXPECT_NE(output.find("END:VCALENDAR\r\n2026-12-30\t0\tAnna Smith\t57\tPersonal\n"),
+              std::string::npos)
+        << output;
+    EXPECT_NE(output.find("\tAll\ntervalo "), std::string::npos) << output;
 }
 
 }  // namespace

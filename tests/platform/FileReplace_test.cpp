@@ -12,6 +12,8 @@
 
 #include "platform/Errors.h"
 #include "platform/FileSystemCalls.h"
+#include "platform/UiText.h"
+#include "store/FailingFileStep.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -122,22 +124,28 @@ TEST_F(FileReplaceTest, ALinkedFileIsReplacedAtItsTargetAndTheLinksStay) {
     EXPECT_EQ(filesIn(m_dir.file("real")), (Names{"latest", "settings.ini"}));
 }
 
+// A full disk, a failed flush or a folder that takes no new file: the file stays, no scratch file
+// remains, and the error names the file the user knows, not the scratch file.
 TEST_F(FileReplaceTest, AFailedReplaceLeavesTheFileAndNoScratch) {
-    writeWholeFile(m_target, "old");
-    const FileSystemCalls saved = fileSystemCalls();
-    fileSystemCalls().write = [](int, const void*, size_t) -> ssize_t {
-        errno = ENOSPC;
-        return -1;
+    struct Failure {
+        FileStep step;
+        const char* message;
     };
-    try {
-        replace("new");
-        ADD_FAILURE() << "no error raised";
-    } catch (const FileError& error) {
-        EXPECT_EQ(error.systemError(), ENOSPC);
+    for (const Failure& failure :
+         {Failure{FileStep::Write, "Cannot write \"%1\": No space left on device"},
+          Failure{FileStep::Fsync, "Cannot flush \"%1\": Input/output error"},
+          Failure{FileStep::Open, "Cannot write \"%1\": Permission denied"}}) {
+        writeWholeFile(m_target, "old");
+        try {
+            const FailingFileStep failing(failure.step, "Tervalo.INI.new");
+            replace("new");
+            ADD_FAILURE() << "no error raised";
+        } catch (const FileError& error) {
+            EXPECT_EQ(error.what(), withArguments(failure.message, {m_target}));
+        }
+        EXPECT_EQ(readWholeFile(m_target), "old");
+        EXPECT_EQ(filesIn(m_dir.path()), (Names{"Tervalo.INI"}));
     }
-    fileSystemCalls() = saved;
-    EXPECT_EQ(readWholeFile(m_target), "old");
-    EXPECT_EQ(filesIn(m_dir.path()), (Names{"Tervalo.INI"}));
 }
 
 TEST_F(FileReplaceTest, StartUpRemovesOnlyScratchFilesOfTheReplace) {

@@ -1,5 +1,6 @@
 #include "store/LegacyConversion.h"
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <random>
@@ -163,6 +164,15 @@ std::string recordWithStaleBytes() {
     return bytes;
 }
 
+// A record whose padding an older writer filled with blanks: with lengths that are printable
+// (32 to 50) or a line end, tab or end-of-file marker, every byte of it is allowed in a text.
+std::string printableRecord(const std::string& name, const std::string& dateInfo) {
+    std::string bytes = recordBytes(name, dateInfo);
+    std::replace(bytes.begin() + 1, bytes.begin() + 51, '\0', ' ');
+    std::replace(bytes.begin() + 52, bytes.end(), '\0', ' ');
+    return bytes;
+}
+
 // Records, sound or damaged, of every writer: never text, so never converted, whatever the
 // damage; the load's own checks then apply.
 TEST_F(LegacyConversionTest, ARecordFileWithoutSubVersionIsLeftAlone) {
@@ -184,6 +194,11 @@ TEST_F(LegacyConversionTest, ARecordFileWithoutSubVersionIsLeftAlone) {
         {"a line end in the padding", withByte(40, '\n')},
         {"a control byte in the padding", withByte(75, 7)},
         {"memory garbage in the padding", withByte(60, 0xC3)},
+        {"only printable bytes and line ends",
+         printableRecord(std::string(50, 'n'), "12/03/1970|09|Family group") +
+             printableRecord(std::string(40, 'n'), "1/3|18|Wo") +
+             printableRecord("Eva Maria", "1/3/1970|18|W") +
+             printableRecord("Ida Keller", "1/3/70|0|W")},
     };
     for (const LeftCase& c : cases) {
         SCOPED_TRACE(c.what);

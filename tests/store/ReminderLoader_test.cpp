@@ -168,6 +168,19 @@ TEST_P(BadDateTest, StopsTheLoadWithTheRowHalfFilledAndNoHeader) {
 
 INSTANTIATE_TEST_SUITE_P(Texts, BadDateTest, testing::Values("xx", "", "31/02/2000"));
 
+// The message is read as a C string: a NUL or a line break of a damaged date is shown as the
+// replacement character, so that the message is whole and on one line.
+TEST_F(ReminderLoaderTest, AControlCharacterInABadDateIsShownInTheWholeMessage) {
+    using namespace std::string_literals;
+    writeWholeFile(dataFile(), recordBytes("Bad", "12/03\0/1970\n|09|Work"s));
+    try {
+        load(AllCategories);
+        FAIL() << "the load went through";
+    } catch (const ConversionError& error) {
+        EXPECT_STREQ(error.what(), "'12/03\xEF\xBF\xBD/1970\xEF\xBF\xBD' is not a valid date");
+    }
+}
+
 TEST_F(ReminderLoaderTest, AlertsEachShownRowInFileOrderOnceItIsComplete) {
     writeWholeFile(dataFile(), recordBytes("A", "12/03/1970|05|Personal") +
                                    recordBytes("B", "13/03/1970|05|Work") +

@@ -59,6 +59,34 @@ TEST(ReminderRecord, LengthByteAboveTheFieldIsCutToTheField) {
     EXPECT_EQ(recordDateInfo(buffer), std::string(30, 'd'));
 }
 
+// What tells a record file from a text whose bytes happen to fit: whole records, lengths within
+// their fields, a DateInfo with its "|".
+TEST(ReminderRecord, OnlyWholeUndamagedRecordsAreARecordFile) {
+    const std::string full =
+        recordBytes(std::string(50, 'n'), "12/03/1970|09|" + std::string(16, 'c'));
+    const auto withByte = [&](std::size_t offset, int value) {
+        std::string bytes = full;
+        bytes[offset] = static_cast<char>(value);
+        return bytes;
+    };
+    const std::pair<std::string, bool> cases[] = {
+        {full, true},
+        {full + recordBytes("", "|"), true},
+        {withByte(0, 51), false},
+        {withByte(51, 29), true},
+        {withByte(51, 31), false},
+        {recordBytes("Anna", "12/03/1970"), false},
+        {full + recordBytes("Anna", "12/03/1970"), false},
+        {full + "\x04Ida", false},
+        {full.substr(0, RecordSize - 1), false},
+        {"", false},
+    };
+    for (const auto& [content, records] : cases) {
+        EXPECT_EQ(holdsOnlyRecords(content), records)
+            << content.size() << " bytes, lengths " << int(content[0]) << ", " << int(content[51]);
+    }
+}
+
 TEST(ReminderRecord, BytesThatAreNotUtf8AreReadAsWindows1252) {
     const RecordBuffer buffer =
         recordBuffer(recordBytes("M\xFCller \x80", "01/02/2000|03|Caf\xE9"));

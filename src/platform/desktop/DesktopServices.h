@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/AlertSound.h"
+#include "platform/ApplicationTitle.h"
 #include "platform/Clipboard.h"
 #include "platform/LinkOpener.h"
 #include "platform/MessageBoxes.h"
@@ -30,8 +31,6 @@ struct DesktopServices {
 // Replaces the facilities that are not null; the caller keeps them alive.
 void installDesktopServices(const DesktopServices& services);
 
-// The application title: the caption of every message box.
-inline constexpr const char* ApplicationTitle = "Tervalo";
 // The program's id, the reverse of its web host's name: the name of its desktop entry and
 // AppStream data on Linux and its AppUserModelID on Windows.
 inline constexpr const char* ApplicationId = "org.example.tervalo";

@@ -3,6 +3,7 @@
 #include <cerrno>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/Errors.h"
 
@@ -25,7 +26,7 @@ OpenFileStatus openFileStatus(int fd, const std::string& path) {
     if (::fstat(fd, &status) != 0) {
         failFileOperation("read", path, errno);
     }
-    return {identityOf(status), (status.st_mode & 0222) != 0};
+    return {identityOf(status), (status.st_mode & 0222) != 0, S_ISREG(status.st_mode)};
 }
 
 std::optional<FileIdentity> fileIdentityAt(const std::string& path) {
@@ -35,6 +36,14 @@ std::optional<FileIdentity> fileIdentityAt(const std::string& path) {
             return std::nullopt;
         }
         failFileOperation("read", path, errno);
+    }
+    return identityOf(status);
+}
+
+std::optional<FileIdentity> standardOutputIdentity() {
+    struct stat status {};
+    if (::fstat(STDOUT_FILENO, &status) != 0) {
+        return std::nullopt;
     }
     return identityOf(status);
 }

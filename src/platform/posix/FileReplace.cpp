@@ -74,11 +74,11 @@ void replaceFileWith(const std::string& target, const std::string& scratchPath,
     std::string scratch;
     // Private until it has the old file's mode.
     const mode_t mode = old || access == NewFileAccess::Private ? 0600 : 0666;
-    const int fd = createScratchFile(folder + scratchFileName(scratchPath), mode, scratch);
+    const int fd = createScratchFileFor(file, folder + scratchFileName(scratchPath), mode, scratch);
     try {
-        fillScratchFile(fd, scratch, content, [&] {
+        fillScratchFile(fd, file, content, [&] {
             if (old) {
-                keepProtection(fd, scratch, *old);
+                keepProtection(fd, file, *old);
             }
         });
         if (fileSystemCalls().rename(scratch.c_str(), file.c_str()) != 0) {

@@ -16,6 +16,7 @@ int openFile(const char* path, int flags, mode_t mode) {
 
 const int OpenNotInherited = O_CLOEXEC;
 const int OpenNoLink = O_NOFOLLOW;
+const int OpenNoWait = O_NONBLOCK | O_NOCTTY;
 
 FileSystemCalls& fileSystemCalls() {
     static FileSystemCalls calls{openFile, ::write, ::fsync, ::close, ::rename};

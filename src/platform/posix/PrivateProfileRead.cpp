@@ -8,6 +8,7 @@
 
 #include "platform/Errors.h"
 #include "platform/LinkFollowing.h"
+#include "platform/RegularFileOpen.h"
 
 namespace {
 
@@ -40,6 +41,11 @@ int PrivateProfile::openAndDescribe(const std::string& path, FileState& state) {
     } else if (::fstat(fd, &status) != 0) {
         state.exists = true;
         state.openError = errno;
+    } else if (!S_ISREG(status.st_mode) && !S_ISDIR(status.st_mode)) {
+        // A FIFO's or a device's reads may never end (a folder's read fails at once).
+        state.exists = true;
+        state.openError = EINVAL;
+        state.refusal = notRegularFileMessage(path);
     } else {
         state.exists = true;
         state.device = static_cast<unsigned long long>(status.st_dev);

@@ -45,7 +45,9 @@ OpenFileStatus openFileStatus(int fd, const std::string& path) {
     if (handle == INVALID_HANDLE_VALUE || !::GetFileInformationByHandle(handle, &info)) {
         failFileOperation("read", path, lastSystemError());
     }
-    return {identityOf(handle, info), (info.dwFileAttributes & FILE_ATTRIBUTE_READONLY) == 0};
+    return {identityOf(handle, info), (info.dwFileAttributes & FILE_ATTRIBUTE_READONLY) == 0,
+            ::GetFileType(handle) == FILE_TYPE_DISK &&
+                (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0};
 }
 
 std::optional<FileIdentity> fileIdentityAt(const std::string& path) {
@@ -69,4 +71,14 @@ std::optional<FileIdentity> fileIdentityAt(const std::string& path) {
         failFileOperation("read", path, error);
     }
     return identity;
+}
+
+std::optional<FileIdentity> standardOutputIdentity() {
+    const HANDLE handle = ::GetStdHandle(STD_OUTPUT_HANDLE);
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (handle == nullptr || handle == INVALID_HANDLE_VALUE ||
+        !::GetFileInformationByHandle(handle, &info)) {
+        return std::nullopt;
+    }
+    return identityOf(handle, info);
 }

@@ -33,10 +33,10 @@ void replaceFileWith(const std::string& target, const std::string& scratchPath,
                      const std::string& content, NewFileAccess) {
     refuseReadOnly(target);
     std::string scratch;
-    const int fd =
-        createScratchFile(folderOf(target) + scratchFileName(scratchPath), 0666, scratch);
+    const int fd = createScratchFileFor(target, folderOf(target) + scratchFileName(scratchPath),
+                                        0666, scratch);
     try {
-        fillScratchFile(fd, scratch, content);
+        fillScratchFile(fd, target, content);
         if (fileSystemCalls().rename(scratch.c_str(), target.c_str()) != 0) {
             failFileOperation("replace", target, errno);
         }

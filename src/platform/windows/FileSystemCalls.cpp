@@ -91,6 +91,7 @@ int renameFile(const char* from, const char* to) {
 
 const int OpenNotInherited = 0;
 const int OpenNoLink = 0;
+const int OpenNoWait = 0;
 
 FileSystemCalls& fileSystemCalls() {
     static FileSystemCalls calls{openFile, writeFile, ::_commit, ::_close, renameFile};

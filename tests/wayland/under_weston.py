@@ -12,6 +12,13 @@ import time
 
 START_TIMEOUT = 15
 END_TIMEOUT = 5
+# Qt 6.4's Wayland client sometimes aborts on its own event thread under load, in libwayland's
+# "wl_proxy_unref: Assertion `proxy->refcount > 0' failed": a window's frame callback is given
+# up twice when the window goes and comes back while the compositor's answer is still being
+# handled. It depends on timing alone, not on the program, so such a run is repeated; any other
+# failure ends the run at once.
+CLIENT_RACE = b"wl_proxy_unref: Assertion"
+ATTEMPTS = 3
 
 
 def start_weston(runtime_dir, socket):
@@ -44,6 +51,19 @@ def end(process):
             process.wait()
 
 
+def run_command(command, environment):
+    """Runs the command, again when it ended in the client library's race; its status."""
+    for attempt in range(1, ATTEMPTS + 1):
+        run = subprocess.run(command, env=environment, stderr=subprocess.PIPE)
+        sys.stderr.buffer.write(run.stderr)
+        sys.stderr.flush()
+        if run.returncode == 0 or CLIENT_RACE not in run.stderr or attempt == ATTEMPTS:
+            return run.returncode
+        print("under_weston.py: the Wayland client library's race ended run %d; running again"
+              % attempt, file=sys.stderr)
+    return run.returncode
+
+
 def main():
     runtime_dir = tempfile.mkdtemp(prefix="tervalo-wayland-")
     os.chmod(runtime_dir, 0o700)
@@ -57,7 +77,7 @@ def main():
         # Never the user's display or session bus: a command that needs a bus starts its own.
         environment.pop("DISPLAY", None)
         environment.pop("DBUS_SESSION_BUS_ADDRESS", None)
-        status = subprocess.run(sys.argv[1:], env=environment).returncode
+        status = run_command(sys.argv[1:], environment)
     finally:
         end(weston)
         shutil.rmtree(runtime_dir, ignore_errors=True)

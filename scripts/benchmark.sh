@@ -2,7 +2,9 @@
 # Measures Tervalo with large reminder lists, side by side with `remind -q` checking the same
 # yearly dates and with a bare Qt window, and prints a table of the goals each figure has to meet:
 #   1. `--upcoming=0` with 100 000 and 1 000 000 reminders: at most 0.5 times the CPU of
-#      `remind -q` on the same dates, and a peak memory that does not grow with the list;
+#      `remind -q` on the same dates; at most 1.5 times (100 000) and 2 times (1 000 000) the CPU of
+#      the bare reader (bench/bare_reader.cpp, the least a program can do with the same file); and
+#      a peak memory that does not grow with the list;
 #   2. a check-and-exit start with 100 000 reminders: its CPU above the empty list's start at most
 #      1 times `remind -q`'s whole run; with 1 000 000, at most 11 times the 100 000 figure;
 #   3. at most 64 bytes of peak memory a reminder above the empty list's start, at 100 000 and at
@@ -12,6 +14,10 @@
 #   5. with 100 000 rows: a click on the "Name" header at most 20 ms CPU, a change of the filter to
 #      "All" at most 30 ms (the list sorted by the month-day key as after the start, and sorted by
 #      name), and the grid sort at most 1.2 times std::sort of the same keys.
+#   6. `--import-vcard` of 100 000 contacts into an empty list at most 10 times the CPU of 12 500,
+#      and at most 1.5 s of CPU, the first time and again (when it adds nothing);
+#   7. `--export-ical` of 100 000 reminders at most 2 times the bare reader's CPU on the same list
+#      plus that of `cp` writing a copy of the calendar it wrote.
 # Every measured start does all of a real start's work: it loads the whole list, checks every
 # reminder for today's alert (none falls on today, so no box waits for a person), sorts the table
 # by the month-day key and shows the window before it closes. Each round runs every case once, in
@@ -28,7 +34,7 @@ build="${BENCH_BUILD:-build/bench}"
 launcher=""
 if command -v ccache >/dev/null; then launcher="-DCMAKE_CXX_COMPILER_LAUNCHER=ccache"; fi
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DTERVALO_BENCHMARKS=ON $launcher >/dev/null
-cmake --build "$build" --target tervalo sort_benchmark reminder_lists bare_window window_actions \
+cmake --build "$build" --target tervalo sort_benchmark reminder_lists bare_reader bare_window window_actions \
     -j "$(nproc)" >/dev/null
 
 work=$(mktemp -d)
@@ -66,12 +72,22 @@ make_list empty 0 tervalo 1
 make_list r100k 100000 tervalo 1
 make_list r1m 1000000 tervalo 1
 make_list actions 100000 window_actions 0
+# Address books of 12 500 and 100 000 contacts with a birthday each, for the contact import.
+/usr/bin/python3 - "$work" <<'EOF'
+import sys
+for count in (12500, 100000):
+    with open("%s/contacts%d.vcf" % (sys.argv[1], count), "w") as cards:
+        for i in range(count):
+            cards.write("BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Contact %d\r\nBDAY:%04d-%02d-%02d\r\n"
+                        "END:VCARD\r\n" % (i, 1930 + i % 90, 1 + i % 12, 1 + i % 28))
+EOF
 
 echo "Measuring $runs rounds of: bare Qt window; check-and-exit with an empty list, 100 000 and"
 echo "1 000 000 reminders; --upcoming=0 and remind -q on 100 000 and 1 000 000 ..."
-python3 - "$runs" "$work" "$build/bare_window" <<'EOF' >"$work/rounds"
-import os, sys
-runs, work, bare = int(sys.argv[1]), sys.argv[2], sys.argv[3]
+python3 - "$runs" "$work" "$build/bare_window" "$build/bare_reader" <<'EOF' >"$work/rounds"
+import datetime, os, shutil, sys
+runs, work, bare, reader = int(sys.argv[1]), sys.argv[2], sys.argv[3], sys.argv[4]
+today = datetime.date.today()
 
 def measure(argv, allowed=(0,)):
     """CPU seconds and peak KiB of one run, from the child's own resource use."""
@@ -97,7 +113,24 @@ cases = [
     ("upcoming1m", [work + "/r1m/tervalo", "--upcoming=0"]),
     ("remind100k", ["remind", "-q", work + "/r100k/reminders.rem"]),
     ("remind1m", ["remind", "-q", work + "/r1m/reminders.rem"]),
+    ("reader100k", [reader, work + "/r100k/Tervalo.DAT", str(today.day), str(today.month)]),
+    ("reader1m", [reader, work + "/r1m/Tervalo.DAT", str(today.day), str(today.month)]),
+    ("export100k", [work + "/r100k/tervalo", "--export-ical=" + work + "/r100k.ics"']),
+    ("copy100k", ["cp", work + "/r100k.ics", work + "/r100k-copy.ics"]),
 ]
+
+def import_into_new_list(count, again):
+    """Imports an address book into an empty list; with again, a second time, which adds nothing."""
+    folder = work + "/import"
+    shutil.rmtree(folder, ignore_errors=True)
+    os.mkdir(folder)
+    shutil.copy(work + "/empty/tervalo", folder)
+    argv = [folder + "/tervalo", "--import-vcard=%s/contacts%d.vcf" % (work, count)]
+    cpu, kib = measure(argv)
+    if again:
+        cpu, kib = measure(argv, (0, 1))
+    return cpu, kib
+
 # One warm-up round, not counted. Its check-and-exit starts pin each list's date format, as a first
 # start does, so that --upcoming answers from the program file alone, without the window library.
 for name, argv in cases:
@@ -106,6 +139,10 @@ for _ in range(runs):
     for name, argv in cases:
         cpu, kib = measure(argv, (0, 1))
         print(name, "%.6f" % cpu, kib)
+    for count in (12500, 100000):
+        for again in (False, True):
+            cpu, kib = import_into_new_list(count, again)
+            print("import%d%s" % (count, "again" if again else ""), "%.6f" % cpu, kib)
 EOF
 
 echo "Timing the window's actions with 100 000 rows ..."
@@ -139,7 +176,11 @@ print("\nCPU time and peak memory (medians of %d rounds):" % len(cpu["bare"]))
 labels = [("bare", "bare Qt window"), ("empty", "check-and-exit, empty list"),
           ("start100k", "check-and-exit, 100 000"), ("start1m", "check-and-exit, 1 000 000"),
           ("upcoming100k", "--upcoming=0, 100 000"), ("upcoming1m", "--upcoming=0, 1 000 000"),
-          ("remind100k", "remind -q, 100 000"), ("remind1m", "remind -q, 1 000 000")]
+          ("remind100k", "remind -q, 100 000"), ("remind1m", "remind -q, 1 000 000"),
+          ("reader100k", "bare reader, 100 000"), ("reader1m", "bare reader, 1 000 000"),
+          ("export100k", "--export-ical, 100 000"), ("copy100k", "cp of that calendar"),
+          ("import12500", "--import-vcard, 12 500"), ("import100000", "--import-vcard, 100 000"),
+          ("import100000again", "the same import again")]
 for name, label in labels:
     print("  %-30s %8.3f s %8.1f MiB" % (label, med(cpu[name]), med(mem[name]) / 1024))
 
@@ -181,10 +222,27 @@ header = med(actions["header-sort-name"])
 header_first = actions["header-sort-name"][0]
 filter_all = med(actions["filter-all"])
 filter_all_by_name = med(actions["filter-all-by-name"])
+up_reader100k = paired(lambda i: c("upcoming100k", i) / c("reader100k", i))
+up_reader1m = paired(lambda i: c("upcoming1m", i) / c("reader1m", i))
+export_vs_yardstick = paired(lambda i: c("export100k", i) / (c("reader100k", i) + c("copy100k", i)))
+import_growth = paired(lambda i: c("import100000", i) / c("import12500", i))
+import100k = med(cpu["import100000"])
+import_again = med(cpu["import100000again"])
 print("\n| Goal | Measured | Limit | Result |")
 print("|---|---|---|---|")
 row("1. --upcoming=0 / remind -q, 100 000 (CPU)", "%.2f x" % up100k, "0.5 x", up100k <= 0.5)
 row("1. --upcoming=0 / remind -q, 1 000 000 (CPU)", "%.2f x" % up1m, "0.5 x", up1m <= 0.5)
+row("1. --upcoming=0 / bare reader, 100 000 (CPU)", "%.2f x" % up_reader100k, "1.5 x",
+    up_reader100k <= 1.5)
+row("1. --upcoming=0 / bare reader, 1 000 000 (CPU)", "%.2f x" % up_reader1m, "2.0 x",
+    up_reader1m <= 2.0)
+row("6. --import-vcard 100 000 / 12 500 contacts (CPU)", "%.1f x" % import_growth, "10 x",
+    import_growth <= 10)
+row("6. --import-vcard 100 000 contacts (CPU)", "%.2f s" % import100k, "1.5 s", import100k <= 1.5)
+row("6. the same import again, adding nothing (CPU)", "%.2f s" % import_again, "1.5 s",
+    import_again <= 1.5)
+row("7. --export-ical 100 000 / (bare reader + cp of the calendar) (CPU)",
+    "%.2f x" % export_vs_yardstick, "2 x", export_vs_yardstick <= 2)
 row("1. --upcoming=0 peak memory, 1 000 000 over 100 000", "%.1f MiB" % up_growth,
     "does not grow (< 1 MiB)", up_growth < 1)
 row("2. check-and-exit 100 000 over empty / remind -q, 100 000 (CPU)", "%.2f x" % start_vs_remind,

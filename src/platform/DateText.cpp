@@ -182,6 +182,54 @@ std::size_t appendQuoted(std::string& out, const std::string& pattern, std::size
     return closing == std::string::npos ? end - pos : end - pos + 1;
 }
 
+// Reads the digits of fixed places of a text, noting whether any of them is not a digit.
+class FixedDigits {
+public:
+    explicit FixedDigits(std::string_view text) : m_text(text) {}
+
+    // The number written by the count digits at text[at].
+    int number(std::size_t at, std::size_t count) {
+        int value = 0;
+        for (std::size_t i = at; i < at + count; ++i) {
+            const unsigned digit = static_cast<unsigned char>(m_text[i]) - unsigned{'0'};
+            m_allDigits &= digit <= 9;
+            value = value * 10 + static_cast<int>(digit);
+        }
+        return value;
+    }
+
+    bool allDigits() const { return m_allDigits; }
+
+private:
+    std::string_view m_text;
+    bool m_allDigits = true;
+};
+
+// Reads the numbers of the shape nearly every stored date has, "12/05/1990" or "1990/05/12" with
+// the separator, straight from their places; false for any other text, which the scanner then
+// reads. Both read such a text to the same numbers.
+bool readFixedWidthNumbers(std::string_view text, char separator, ScannedNumbers& found) {
+    constexpr std::size_t Length = 10;
+    if (text.size() != Length || isDigit(separator)) {
+        return false;
+    }
+    FixedDigits digits(text);
+    if (text[2] == separator && text[5] == separator) {
+        found.values = {
+            {{digits.number(0, 2), 2}, {digits.number(3, 2), 2}, {digits.number(6, 4), 4}}};
+    } else if (text[4] == separator && text[7] == separator) {
+        found.values = {
+            {{digits.number(0, 4), 4}, {digits.number(5, 2), 2}, {digits.number(8, 2), 2}}};
+    } else {
+        return false;
+    }
+    if (!digits.allDigits()) {
+        return false;
+    }
+    found.count = MaxNumbers;
+    return true;
+}
+
 bool isFieldLetter(char c) {
     const char letter = asciiLowered(c);
     return letter == 'd' || letter == 'm' || letter == 'y';
@@ -192,7 +240,8 @@ bool isFieldLetter(char c) {
 bool readDate(std::string_view text, const ShortDateFormat& format, int currentYear,
               CalendarDate& date) {
     ScannedNumbers numbers;
-    if (!DateScanner(text, format.separator).readNumbers(numbers) || numbers.size() < 2) {
+    if (!readFixedWidthNumbers(text, format.separator, numbers) &&
+        (!DateScanner(text, format.separator).readNumbers(numbers) || numbers.size() < 2)) {
         return false;
     }
     date = dateFromNumbers(numbers, fieldOrderOf(format.format), currentYear);

@@ -113,9 +113,14 @@ void ReminderFile::read(RecordBuffer& buffer) {
 }
 
 std::vector<unsigned char> ReminderFile::readBlock(long count) {
-    std::vector<unsigned char> block(static_cast<std::size_t>(std::max(count, 0L)) * RecordSize);
-    readWhole(block.data(), count);
+    std::vector<unsigned char> block;
+    readBlock(count, block);
     return block;
+}
+
+void ReminderFile::readBlock(long count, std::vector<unsigned char>& block) {
+    block.resize(static_cast<std::size_t>(std::max(count, 0L)) * RecordSize);
+    readWhole(block.data(), count);
 }
 
 void ReminderFile::readWhole(unsigned char* into, long count) {

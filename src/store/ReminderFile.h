@@ -54,6 +54,8 @@ public:
     // Reads count records from the position on with as few calls as the system allows, and moves
     // on by count. A record that is not there whole fails the read.
     std::vector<unsigned char> readBlock(long count);
+    // The same into block, whose memory is kept from one call to the next.
+    void readBlock(long count, std::vector<unsigned char>& block);
     // Writes buffer at the position and moves on by one; the data reaches the disk before return.
     // Checks first as checkWritable does.
     void write(const RecordBuffer& buffer);

@@ -1,6 +1,7 @@
 #include "store/UpcomingDates.h"
 
 #include <algorithm>
+#include <array>
 
 #include "platform/Clock.h"
 #include "platform/DateText.h"
@@ -32,8 +33,8 @@ struct StoredReminder {
 // Hands every reminder of the file to visit in file order, its name and category cut at a NUL
 // byte, without a table. A date text that does not parse ends the read with ConversionError, as
 // the load does.
-void forEachStoredReminder(const std::string& dataDir,
-                           const std::function<void(const StoredReminder&)>& visit) {
+template <typename Visit>
+void forEachStoredReminder(const std::string& dataDir, Visit&& visit) {
     if (!somethingIsAt(dataDir + ReminderFileName)) {
         return;
     }
@@ -48,13 +49,42 @@ void forEachStoredReminder(const std::string& dataDir,
     });
 }
 
+// The days from today to the next occurrence of every day and month, worked out once for a
+// whole list: a reminder's next occurrence depends on its day and month alone.
+class DaysAway {
+public:
+    explicit DaysAway(const CalendarDate& today) : m_today(today) {
+        for (int month = 1; month <= 12; ++month) {
+            for (int day = 1; day <= 31; ++day) {
+                m_days[index(month, day)] =
+                    daysBetween(today, nextOccurrence({today.year, month, day}, today));
+            }
+        }
+    }
+
+    const CalendarDate& today() const { return m_today; }
+    // The days until date's next occurrence; date is a real day.
+    long until(const CalendarDate& date) const { return m_days[index(date.month, date.day)]; }
+
+private:
+    static std::size_t index(int month, int day) {
+        return static_cast<std::size_t>((month - 1) * 31 + day - 1);
+    }
+
+    CalendarDate m_today;
+    std::array<long, 12 * 31> m_days{};
+};
+
 // The coming date of a reminder when it falls from firstDay to lastDay days after today.
 std::optional<UpcomingDate> comingDate(std::string_view name, const CalendarDate& date,
-                                       std::string_view category, const CalendarDate& today,
+                                       std::string_view category, const DaysAway& daysAway,
                                        int firstDay, int lastDay) {
-    const CalendarDate occurrence = nextOccurrence(date, today);
-    const long days = daysBetween(today, occurrence);
-    if (days < firstDay || days > lastDay || occurrence > LastDay) {
+    const long days = daysAway.until(date);
+    if (days < firstDay || days > lastDay) {
+        return std::nullopt;
+    }
+    const CalendarDate occurrence = nextOccurrence(date, daysAway.today());
+    if (occurrence > LastDay) {
         return std::nullopt;
     }
     return UpcomingDate{occurrence, days, std::string(name), yearsCompleted(date, occurrence),
@@ -94,8 +124,9 @@ std::vector<ReminderDate> readReminderDates(const std::string& dataDir) {
 std::vector<UpcomingDate> upcomingDatesInFile(const std::string& dataDir, const CalendarDate& today,
                                               int firstDay, int lastDay) {
     std::vector<UpcomingDate> upcoming;
+    const DaysAway daysAway(today);
     forEachStoredReminder(dataDir, [&](const StoredReminder& reminder) {
-        if (auto coming = comingDate(reminder.name, reminder.date, reminder.category, today,
+        if (auto coming = comingDate(reminder.name, reminder.date, reminder.category, daysAway,
                                      firstDay, lastDay)) {
             upcoming.push_back(std::move(*coming));
         }
@@ -107,8 +138,9 @@ std::vector<UpcomingDate> upcomingDatesInFile(const std::string& dataDir, const 
 std::vector<UpcomingDate> upcomingDates(const std::vector<ReminderDate>& reminders,
                                         const CalendarDate& today, int firstDay, int lastDay) {
     std::vector<UpcomingDate> upcoming;
+    const DaysAway daysAway(today);
     for (const ReminderDate& reminder : reminders) {
-        if (auto coming = comingDate(reminder.name, reminder.date, reminder.category, today,
+        if (auto coming = comingDate(reminder.name, reminder.date, reminder.category, daysAway,
                                      firstDay, lastDay)) {
             upcoming.push_back(std::move(*coming));
         }

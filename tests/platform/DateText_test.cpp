@@ -42,6 +42,9 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"2024/3/5", {"YYYY/MM/DD", '/'}, 2026, {2024, 3, 5}},
         // Blanks around numbers and separators, and at the end.
         ParseCase{" 5/ 3/2024", DayFirst, 2026, {2024, 3, 5}},
+        // Ten characters with the separators in the usual places, but blanks among the digits.
+        ParseCase{" 5/03/2024", DayFirst, 2026, {2024, 3, 5}},
+        ParseCase{"2024- 3- 5", YearFirst, 2026, {2024, 3, 5}},
         ParseCase{"  5 /  3 / 2024  ", DayFirst, 2026, {2024, 3, 5}},
         // Two numbers: day and month in the format's order, the current year.
         ParseCase{"5/3", DayFirst, 2026, {2026, 3, 5}},
@@ -103,7 +106,11 @@ INSTANTIATE_TEST_SUITE_P(
         InvalidCase{"5a/3/2024", DayFirst}, InvalidCase{"-5/3/2024", DayFirst},
         InvalidCase{"5/3/20245", DayFirst}, InvalidCase{"5 3 2024", DayFirst},
         InvalidCase{"5.3.2024", DayFirst}, InvalidCase{"05/03/2024", YearFirst},
-        InvalidCase{"5\t/3/2024", DayFirst}));
+        InvalidCase{"5\t/3/2024", DayFirst},
+        // The usual ten characters with a character that is no digit in each number.
+        InvalidCase{"a5/03/2024", DayFirst}, InvalidCase{"05/0:/2024", DayFirst},
+        InvalidCase{"05/03/202/", DayFirst}, InvalidCase{"2024-03-0x", YearFirst},
+        InvalidCase{"2024/03/05", DayFirst}));
 
 struct FormatCase {
     const char* pattern;

@@ -125,6 +125,10 @@ void ReminderFile::readBlock(long count, std::vector<unsigned char>& block) {
 
 void ReminderFile::readWhole(unsigned char* into, long count) {
     const std::size_t size = static_cast<std::size_t>(std::max(count, 0L)) * RecordSize;
+    // Nothing to read may come with no memory to read into.
+    if (size == 0) {
+        return;
+    }
     if (m_text) {
         const std::size_t offset = static_cast<std::size_t>(recordOffset(m_position));
         if (offset + size > m_text->records.size()) {

@@ -64,7 +64,10 @@ TEST_F(CommandListCheckTest, RefusesATextThatStaysATextNamingTheFile) {
             const DiskRoom disk(c.diskRoom);
             message = refusal();
         }
-        EXPECT_NE(message.find("\"" + dataFile() + "\""), std::string::npos) << message;
+        std::string quotedPath = "\"";
+        quotedPath += dataFile();
+        quotedPath += '"';
+        EXPECT_NE(message.find(quotedPath), std::string::npos) << message;
         EXPECT_EQ(message.find('\r'), std::string::npos) << message;
         EXPECT_EQ(readWholeFile(dataFile()), c.content);
         EXPECT_EQ(filesIn(m_dir.path()), (std::vector<std::string>{"Tervalo.DAT", "Tervalo.INI"}));

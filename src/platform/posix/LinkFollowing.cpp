@@ -115,7 +115,7 @@ std::string followedLinkTarget(const std::string& path) {
         std::deque<std::string> targetNames = pathNames(target);
         left.insert(left.begin(), targetNames.begin(), targetNames.end());
         if (target.starts_with('/')) {
-            reached = "/";
+            reached.assign(1, '/');
         }
     }
     // A path without links is given back as it was written.

@@ -20,7 +20,7 @@ import sys
 import tempfile
 from pathlib import Path
 
-from wine_smoke import RUN_KEY, Wine, check, wait_for, windows_path
+from wine_smoke import RUN_KEY, Wine, check, clean_up, print_failure, wait_for, windows_path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent / "e2e"))
 from desktop_e2e import Processes, StepFailure, ini_bytes  # noqa: E402
@@ -217,16 +217,10 @@ def main():
         uninstall_keeps_the_list(wine, prefix, folder, unix_folder, shortcut, kept)
         program_files_keeps_the_list_in_appdata(wine, prefix, setup, version, work)
     except (StepFailure, subprocess.TimeoutExpired) as failure:
-        print("FAILED:", failure)
-        for log in sorted(work.glob("*.log")):
-            print(f"--- {log.name}\n{log.read_text(errors='replace')[-2000:]}")
+        print_failure(failure, work)
         return 1
     finally:
-        try:
-            wine.end_session()
-        finally:
-            processes.stop_all()
-            shutil.rmtree(work / "wineprefix", ignore_errors=True)
+        clean_up(wine, processes, work)
     shutil.rmtree(work, ignore_errors=True)
     return 0
 

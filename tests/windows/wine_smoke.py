@@ -245,6 +245,26 @@ def check_and_exit_alerts_and_ends(wine, work, exe, records, settings):
     print("ok: check-and-exit shows its alert and ends")
 
 
+def print_failure(failure, work, more=""):
+    """Prints a failed step, what more there is to tell, and the last lines of each log."""
+    print("FAILED:", failure)
+    if more:
+        print(more)
+    for log in sorted(work.glob("*.log")):
+        print(f"--- {log.name}\n{log.read_text(errors='replace')[-2000:]}")
+
+
+def clean_up(wine, processes, work):
+    """Ends the prefix's programs and server and the run's processes, and removes the prefix."""
+    try:
+        if wine is not None:
+            wine.end_session()
+    finally:
+        processes.stop_all()
+        # The prefix is large (about 700 MB); the logs of a failed run stay.
+        shutil.rmtree(work / "wineprefix", ignore_errors=True)
+
+
 def main():
     exe, linux, work_root = (Path(argument).resolve() for argument in sys.argv[1:4])
     # A timeout's SIGTERM ends the run through its clean-up: the prefix's programs and server end
@@ -269,20 +289,10 @@ def main():
             step()
             wine.end_session()
     except (StepFailure, subprocess.TimeoutExpired) as failure:
-        print("FAILED:", failure)
-        if wine is not None:
-            print("--- X windows\n" + wine.window_tree())
-        for log in sorted(work.glob("*.log")):
-            print(f"--- {log.name}\n{log.read_text(errors='replace')[-2000:]}")
+        print_failure(failure, work, "" if wine is None else "--- X windows\n" + wine.window_tree())
         return 1
     finally:
-        try:
-            if wine is not None:
-                wine.end_session()
-        finally:
-            processes.stop_all()
-            # The prefix is large (about 700 MB); the logs of a failed run stay.
-            shutil.rmtree(work / "wineprefix", ignore_errors=True)
+        clean_up(wine, processes, work)
     shutil.rmtree(work, ignore_errors=True)
     return 0
 

@@ -19,6 +19,7 @@
 
 #include "platform/SingleInstanceLock.h"
 #include "store/RecordBytes.h"
+#include "support/InQuotes.h"
 #include "support/TempDir.h"
 
 extern char** environ;
@@ -557,7 +558,7 @@ TEST_F(TerminalCommandsTest, EveryCommandRefusesATextThatIsNoList) {
             const Finished refused = run(command);
             EXPECT_EQ(refused.status, 2);
             EXPECT_EQ(refused.out, "");
-            EXPECT_NE(refused.err.find("\"" + remindersPath() + "\" is a text"), std::string::npos)
+            EXPECT_NE(refused.err.find(inQuotes(remindersPath()) + " is a text"), std::string::npos)
                 << refused.err;
         }
     }

@@ -8,6 +8,7 @@
 #include "store/DiskRoom.h"
 #include "store/RecordBytes.h"
 #include "store/ReminderListErrors.h"
+#include "support/InQuotes.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -64,10 +65,7 @@ TEST_F(CommandListCheckTest, RefusesATextThatStaysATextNamingTheFile) {
             const DiskRoom disk(c.diskRoom);
             message = refusal();
         }
-        std::string quotedPath = "\"";
-        quotedPath += dataFile();
-        quotedPath += '"';
-        EXPECT_NE(message.find(quotedPath), std::string::npos) << message;
+        EXPECT_NE(message.find(inQuotes(dataFile())), std::string::npos) << message;
         EXPECT_EQ(message.find('\r'), std::string::npos) << message;
         EXPECT_EQ(readWholeFile(dataFile()), c.content);
         EXPECT_EQ(filesIn(m_dir.path()), (std::vector<std::string>{"Tervalo.DAT", "Tervalo.INI"}));

@@ -15,6 +15,7 @@
 #include "store/FailingFileStep.h"
 #include "store/RecordBytes.h"
 #include "store/ReminderListErrors.h"
+#include "support/InQuotes.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -344,7 +345,7 @@ TEST_P(TextInPlaceTest, IsNeverReadOrWrittenAsRecords) {
         ADD_FAILURE() << "written";
     } catch (const ReminderListIsText& refusal) {
         const std::string message = refusal.what();
-        EXPECT_NE(message.find("\"" + m_path + "\""), std::string::npos) << message;
+        EXPECT_NE(message.find(inQuotes(m_path)), std::string::npos) << message;
         EXPECT_EQ(message.find("older release") != std::string::npos, c.isOldList) << message;
     }
     EXPECT_EQ(readWholeFile(m_path), c.content);

@@ -411,7 +411,7 @@ private slots:
         const auto& shown = folder.platform.messages.shown;
         QVERIFY(!shown.empty());
         QCOMPARE(shown.front().kind, MessageKind::Warning);
-        QVERIFY(shown.front().text.find("\"" + path + "\"") != std::string::npos);
+        QVERIFY(shown.front().text.find(inQuotes(path)) != std::string::npos);
         const std::vector<std::string> expected =
             oldList ? std::vector<std::string>{"Anna", "Bob", "Carla"}
                     : std::vector<std::string>{""};
@@ -426,7 +426,7 @@ private slots:
 
         QCOMPARE(folder.platform.modal.runs, 0);
         QCOMPARE(shown.size(), size_t(1));
-        QVERIFY(shown.front().text.find("\"" + path + "\"") != std::string::npos);
+        QVERIFY(shown.front().text.find(inQuotes(path)) != std::string::npos);
         QVERIFY(shown.front().text.find(oldList ? "could not be converted" : "is a text") !=
                 std::string::npos);
         QCOMPARE(readWholeFile(path), text);
@@ -606,3 +606,4 @@ private slots:
 
 QTEST_MAIN(ReminderEditingTest)
 #include "ReminderEditing_qtest.moc"
+#include "support/InQuotes.h"

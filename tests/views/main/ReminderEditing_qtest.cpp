@@ -15,6 +15,7 @@
 #include "app/Windows.h"
 #include "store/DiskRoom.h"
 #include "store/FailingFileStep.h"
+#include "support/InQuotes.h"
 #include "support/ProgramFolder.h"
 #include "views/dialogs/ColourComboBox.h"
 #include "views/dialogs/DateMaskEdit.h"
@@ -606,4 +607,3 @@ private slots:
 
 QTEST_MAIN(ReminderEditingTest)
 #include "ReminderEditing_qtest.moc"
-#include "support/InQuotes.h"

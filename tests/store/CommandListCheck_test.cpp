@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/Errors.h"
+#include "platform/ShownPath.h"
 #include "settings/SettingKeys.h"
 #include "settings/SettingsFile.h"
 #include "store/DiskRoom.h"
@@ -34,8 +35,8 @@ protected:
 TEST_F(CommandListCheckTest, ConvertsAnOldListAndTellsItInTerminalLines) {
     writeWholeFile(dataFile(), OldList);
     EXPECT_EQ(convertListBeforeCommand(m_dir.path()),
-              "Database was converted to new format\n\nThe old list was kept as \"" +
-                  m_dir.file("Tervalo.DAT.txt") + "\".");
+              "Database was converted to new format\n\nThe old list was kept as " +
+                  inQuotes(shownPath(m_dir.file("Tervalo.DAT.txt"))) + ".");
     EXPECT_EQ(readWholeFile(dataFile()), recordBytes("Anna", "12/03/1970|18|All"));
     // Records, a missing list and an empty one go on without a word.
     EXPECT_EQ(convertListBeforeCommand(m_dir.path()), "");
@@ -65,7 +66,7 @@ TEST_F(CommandListCheckTest, RefusesATextThatStaysATextNamingTheFile) {
             const DiskRoom disk(c.diskRoom);
             message = refusal();
         }
-        EXPECT_NE(message.find(inQuotes(dataFile())), std::string::npos) << message;
+        EXPECT_NE(message.find(inQuotes(shownPath(dataFile()))), std::string::npos) << message;
         EXPECT_EQ(message.find('\r'), std::string::npos) << message;
         EXPECT_EQ(readWholeFile(dataFile()), c.content);
         EXPECT_EQ(filesIn(m_dir.path()), (std::vector<std::string>{"Tervalo.DAT", "Tervalo.INI"}));

@@ -59,8 +59,17 @@ TEST_F(ReminderFileTest, WritesAtThePositionAndOverwritesAnIncompleteTail) {
 TEST_F(ReminderFileTest, OpenDoesNotCreateAndCreateEmptyTruncates) {
     EXPECT_THROW(m_file.open(m_path), FileError);
     EXPECT_FALSE(fileExists(m_path));
+    ReminderFile::createEmpty(m_path);
+    EXPECT_EQ(readWholeFile(m_path), "");
+    writeWholeFile(m_path, m_first);
+    ReminderFile::createEmpty(m_path);
+    EXPECT_EQ(readWholeFile(m_path), "");
+    EXPECT_FALSE(m_file.isOpen());
+}
 
-    // A new list is the user's alone; an existing one keeps its mode.
+#ifndef _WIN32
+// Windows files have no such modes: their rights come from the folder.
+TEST_F(ReminderFileTest, ANewListIsTheUsersAloneAndAnEmptiedOneKeepsItsMode) {
     const mode_t savedMask = ::umask(022);
     ReminderFile::createEmpty(m_path);
     EXPECT_EQ(std::filesystem::status(m_path).permissions(),
@@ -72,9 +81,8 @@ TEST_F(ReminderFileTest, OpenDoesNotCreateAndCreateEmptyTruncates) {
     ::umask(savedMask);
     EXPECT_EQ(std::filesystem::status(m_path).permissions(),
               perms::owner_read | perms::owner_write | perms::group_read);
-    EXPECT_EQ(readWholeFile(m_path), "");
-    EXPECT_FALSE(m_file.isOpen());
 }
+#endif
 
 TEST_F(ReminderFileTest, ReopeningStartsAtRecordZero) {
     writeWholeFile(m_path, m_first + m_second);

@@ -27,7 +27,7 @@ ReminderListIsText::ReminderListIsText(const std::string& path, bool isOldList)
                            "\"%1\" is a text, not a reminder list, so Tervalo neither reads it "
                            "nor saves changes to it. Move it out of the folder to start a new "
                            "list."),
-              {path}),
+              {shownPath(path)}),
           EACCES) {}
 
 ReminderListChangedOnDisk::ReminderListChangedOnDisk(const std::string& path)

@@ -353,7 +353,7 @@ TEST_P(TextInPlaceTest, IsNeverReadOrWrittenAsRecords) {
         ADD_FAILURE() << "written";
     } catch (const ReminderListIsText& refusal) {
         const std::string message = refusal.what();
-        EXPECT_NE(message.find(inQuotes(m_path)), std::string::npos) << message;
+        EXPECT_NE(message.find(inQuotes(shownPath(m_path))), std::string::npos) << message;
         EXPECT_EQ(message.find("older release") != std::string::npos, c.isOldList) << message;
     }
     EXPECT_EQ(readWholeFile(m_path), c.content);

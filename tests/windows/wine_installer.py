@@ -12,18 +12,14 @@
 Usage: wine_installer.py SETUP_EXE VERSION WORK_FOLDER
 Every process it starts ends with it; the prefix is removed.
 """
-import shutil
-import signal
 import struct
-import subprocess
 import sys
-import tempfile
 from pathlib import Path
 
-from wine_smoke import RUN_KEY, Wine, check, clean_up, print_failure, wait_for, windows_path
+from wine_smoke import RUN_KEY, Wine, check, run_wine_test, wait_for, windows_path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent / "e2e"))
-from desktop_e2e import Processes, StepFailure, ini_bytes  # noqa: E402
+from desktop_e2e import ini_bytes  # noqa: E402
 
 UNINSTALL_KEY = r"HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Tervalo"
 INSTALL_SECONDS = 180
@@ -199,30 +195,23 @@ def program_files_keeps_the_list_in_appdata(wine, prefix, setup, version, work):
     print("ok: below %ProgramFiles% the list lies in %APPDATA%\\Tervalo")
 
 
+def installer_steps(wine, work, setup, version):
+    wine.begin_session()
+    prefix = Prefix(wine)
+    folder, unix_folder, shortcut, target = installs_for_the_user(wine, prefix, setup, version)
+    kept = keeps_the_list_beside_itself(wine, prefix, folder, unix_folder, target, work)
+    upgrade_keeps_the_list(wine, setup, unix_folder, target, version, kept)
+    uninstall_keeps_the_list(wine, prefix, folder, unix_folder, shortcut, kept)
+    program_files_keeps_the_list_in_appdata(wine, prefix, setup, version, work)
+
+
 def main():
     setup, version = Path(sys.argv[1]).resolve(), sys.argv[2]
     work_root = Path(sys.argv[3]).resolve()
-    signal.signal(signal.SIGTERM, lambda number, frame: sys.exit("ended by SIGTERM"))
-    work_root.mkdir(parents=True, exist_ok=True)
-    work = Path(tempfile.mkdtemp(prefix="wine-installer-", dir=work_root))
-    processes = Processes({"TERVALO_WINE_INSTALLER": work.name})
-    wine = Wine(work / "wineprefix", {}, processes, work)
-    try:
-        wine.begin_session()
-        prefix = Prefix(wine)
-        folder, unix_folder, shortcut, target = installs_for_the_user(wine, prefix, setup,
-                                                                      version)
-        kept = keeps_the_list_beside_itself(wine, prefix, folder, unix_folder, target, work)
-        upgrade_keeps_the_list(wine, setup, unix_folder, target, version, kept)
-        uninstall_keeps_the_list(wine, prefix, folder, unix_folder, shortcut, kept)
-        program_files_keeps_the_list_in_appdata(wine, prefix, setup, version, work)
-    except (StepFailure, subprocess.TimeoutExpired) as failure:
-        print_failure(failure, work)
-        return 1
-    finally:
-        clean_up(wine, processes, work)
-    shutil.rmtree(work, ignore_errors=True)
-    return 0
+    return run_wine_test(
+        "installer", work_root,
+        lambda work, processes: Wine(work / "wineprefix", {}, processes, work),
+        lambda wine, work: installer_steps(wine, work, setup, version))
 
 
 if __name__ == "__main__":

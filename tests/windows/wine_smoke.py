@@ -265,36 +265,51 @@ def clean_up(wine, processes, work):
         shutil.rmtree(work / "wineprefix", ignore_errors=True)
 
 
-def main():
-    exe, linux, work_root = (Path(argument).resolve() for argument in sys.argv[1:4])
-    # A timeout's SIGTERM ends the run through its clean-up: the prefix's programs and server end
-    # and the prefix is removed.
+def run_wine_test(name, work_root, start, steps, describe=lambda wine: ""):
+    """Runs a test under wine in a work folder of its own below work_root, its processes marked
+    with TERVALO_WINE_<NAME>: start(work, processes) gives the Wine, steps(wine, work) checks. A
+    failed step is printed with describe(wine) and the logs. Whatever happens the prefix's
+    programs end and the prefix is removed (a timeout's SIGTERM too); the work folder goes when
+    all passed. Returns the exit status."""
     signal.signal(signal.SIGTERM, lambda number, frame: sys.exit("ended by SIGTERM"))
     work_root.mkdir(parents=True, exist_ok=True)
-    work = Path(tempfile.mkdtemp(prefix="wine-smoke-", dir=work_root))
-    processes = Processes({"TERVALO_WINE_SMOKE": work.name})
+    work = Path(tempfile.mkdtemp(prefix=f"wine-{name}-", dir=work_root))
+    processes = Processes({f"TERVALO_WINE_{name.upper()}": work.name})
     wine = None
     try:
-        x_environment = start_x_server(processes, work)
-        wine = Wine(work / "wineprefix", x_environment, processes, work)
-        records, settings = list_files(datetime.date.today())
-        # Each step starts with no program of the prefix running (the named mutex of an
-        # earlier step's program would end the next start at once).
-        steps = [lambda: first_start_and_second_instance(wine, work, exe),
-                 lambda: same_output_as_linux(wine, work, exe, linux, records, settings),
-                 lambda: autorun_writes_run_value(wine, work, exe, records, settings),
-                 lambda: check_and_exit_alerts_and_ends(wine, work, exe, records, settings)]
-        for step in steps:
-            wine.begin_session()
-            step()
-            wine.end_session()
+        wine = start(work, processes)
+        steps(wine, work)
     except (StepFailure, subprocess.TimeoutExpired) as failure:
-        print_failure(failure, work, "" if wine is None else "--- X windows\n" + wine.window_tree())
+        print_failure(failure, work, "" if wine is None else describe(wine))
         return 1
     finally:
         clean_up(wine, processes, work)
     shutil.rmtree(work, ignore_errors=True)
     return 0
+
+
+def smoke_steps(wine, work, exe, linux):
+    records, settings = list_files(datetime.date.today())
+    # Each step starts with no program of the prefix running (the named mutex of an earlier
+    # step's program would end the next start at once).
+    steps = [lambda: first_start_and_second_instance(wine, work, exe),
+             lambda: same_output_as_linux(wine, work, exe, linux, records, settings),
+             lambda: autorun_writes_run_value(wine, work, exe, records, settings),
+             lambda: check_and_exit_alerts_and_ends(wine, work, exe, records, settings)]
+    for step in steps:
+        wine.begin_session()
+        step()
+        wine.end_session()
+
+
+def main():
+    exe, linux, work_root = (Path(argument).resolve() for argument in sys.argv[1:4])
+    return run_wine_test(
+        "smoke", work_root,
+        lambda work, processes: Wine(work / "wineprefix", start_x_server(processes, work),
+                                     processes, work),
+        lambda wine, work: smoke_steps(wine, work, exe, linux),
+        lambda wine: "--- X windows\n" + wine.window_tree())
 
 
 if __name__ == "__main__":

@@ -115,7 +115,7 @@ cases = [
     ("remind1m", ["remind", "-q", work + "/r1m/reminders.rem"]),
     ("reader100k", [reader, work + "/r100k/Tervalo.DAT", str(today.day), str(today.month)]),
     ("reader1m", [reader, work + "/r1m/Tervalo.DAT", str(today.day), str(today.month)]),
-    ("export100k", [work + "/r100k/tervalo", "--export-ical=" + work + "/r100k.ics"']),
+    ("export100k", [work + "/r100k/tervalo", "--export-ical=" + work + "/r100k.ics"]),
     ("copy100k", ["cp", work + "/r100k.ics", work + "/r100k-copy.ics"]),
 ]
 

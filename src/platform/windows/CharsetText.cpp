@@ -1,7 +1,6 @@
 #include "platform/CharsetText.h"
 
 #include <algorithm>
-#include <climits>
 #include <iterator>
 #include <string>
 
@@ -57,15 +56,5 @@ std::optional<std::string> charsetTextToUtf8(std::string_view charset, std::stri
     if (codePage == 0) {
         return std::nullopt;
     }
-    if (bytes.empty()) {
-        return std::string();
-    }
-    const int size = static_cast<int>(std::min<std::size_t>(bytes.size(), INT_MAX));
-    const int length = ::MultiByteToWideChar(codePage, 0, bytes.data(), size, nullptr, 0);
-    if (length <= 0) {
-        return std::nullopt;
-    }
-    std::wstring wide(static_cast<std::size_t>(length), L'\0');
-    ::MultiByteToWideChar(codePage, 0, bytes.data(), size, wide.data(), length);
-    return utf8Text(wide);
+    return codePageTextToUtf8(codePage, 0, bytes);
 }

@@ -18,19 +18,7 @@ UINT legacyCodePage() {
 }  // namespace
 
 std::optional<std::string> legacyCodePageToUtf8(std::string_view bytes) {
-    if (bytes.empty()) {
-        return std::string();
-    }
-    const UINT codePage = legacyCodePage();
-    const int size = static_cast<int>(bytes.size());
-    const int length =
-        ::MultiByteToWideChar(codePage, MB_ERR_INVALID_CHARS, bytes.data(), size, nullptr, 0);
-    if (length <= 0) {
-        return std::nullopt;
-    }
-    std::wstring wide(static_cast<std::size_t>(length), L'\0');
-    ::MultiByteToWideChar(codePage, MB_ERR_INVALID_CHARS, bytes.data(), size, wide.data(), length);
-    return utf8Text(wide);
+    return codePageTextToUtf8(legacyCodePage(), MB_ERR_INVALID_CHARS, bytes);
 }
 
 std::optional<std::string> utf8ToLegacyCodePage(std::string_view text) {

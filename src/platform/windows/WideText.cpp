@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 
 #include <windows.h>
 
@@ -14,6 +15,21 @@ std::wstring wideText(const std::string& text) {
     std::wstring wide(static_cast<std::size_t>(length), L'\0');
     ::MultiByteToWideChar(CP_UTF8, 0, text.data(), size, wide.data(), length);
     return wide;
+}
+
+std::optional<std::string> codePageTextToUtf8(unsigned codePage, unsigned long flags,
+                                              std::string_view bytes) {
+    if (bytes.empty()) {
+        return std::string();
+    }
+    const int size = static_cast<int>(std::min<std::size_t>(bytes.size(), INT_MAX));
+    const int length = ::MultiByteToWideChar(codePage, flags, bytes.data(), size, nullptr, 0);
+    if (length <= 0) {
+        return std::nullopt;
+    }
+    std::wstring wide(static_cast<std::size_t>(length), L'\0');
+    ::MultiByteToWideChar(codePage, flags, bytes.data(), size, wide.data(), length);
+    return utf8Text(wide);
 }
 
 std::string utf8Text(const std::wstring& text) {

@@ -4,9 +4,10 @@
 # README, the licence and Qt's licence notice, and the per-user installer of the same files,
 # build/windows/tervalo-<version>-setup.exe (NSIS, packaging/windows/tervalo.nsi). With --tests it
 # also builds the Windows test programs that tests/windows/run-wine-tests.sh runs under wine.
-# The static Qt comes from ../shared/windows/qt-6.4.2-mingw-w64-static.tar.xz beside the
-# repository (or /work/shared/windows), unpacked once into build/qt-mingw; without the archive,
-# scripts/build-qt-mingw.sh builds the same Qt from Debian's source (about an hour).
+# The static Qt comes from qt-6.4.2-mingw-w64-static.tar.xz in the folder TERVALO_QT_ARCHIVE_DIR
+# names, else in shared/windows beside the repository or beside a folder above it, unpacked once
+# into build/qt-mingw; without the archive, scripts/build-qt-mingw.sh builds the same Qt from
+# Debian's source (about an hour).
 set -eu
 cd "$(dirname "$0")/.."
 # The cross compilers, Qt's host tools, NSIS, and wine and xwininfo for the Windows tests.
@@ -20,8 +21,12 @@ archive_name=qt-6.4.2-mingw-w64-static.tar.xz
 if [ ! -x "$qt/bin/qt-cmake" ]; then
     mkdir -p build/qt-mingw
     archive=""
-    for folder in ../shared/windows /work/shared/windows; do
-        [ -f "$folder/$archive_name" ] && { archive="$folder/$archive_name"; break; }
+    folder=$(pwd)
+    [ -z "${TERVALO_QT_ARCHIVE_DIR:-}" ] || [ ! -f "$TERVALO_QT_ARCHIVE_DIR/$archive_name" ] ||
+        archive="$TERVALO_QT_ARCHIVE_DIR/$archive_name"
+    while [ -z "$archive" ] && [ "$folder" != / ]; do
+        folder=$(dirname "$folder")
+        [ ! -f "$folder/shared/windows/$archive_name" ] || archive="$folder/shared/windows/$archive_name"
     done
     if [ -n "$archive" ]; then
         tar -C build/qt-mingw -xJf "$archive"

@@ -1127,6 +1127,10 @@ Oder Sie starten das Programm mit dem Parameter &apos;-cx&apos;.</translation>
         <source>Show alerts as desktop notifications</source>
         <translation>Alarme als Desktop-Benachrichtigung</translation>
     </message>
+    <message>
+        <source>Remind at</source>
+        <translation>Erinnern um</translation>
+    </message>
 </context>
 <context>
     <name>TerminalArguments</name>

@@ -1127,6 +1127,10 @@ O ejecutar el programa con el parámetro &apos;-cx&apos;.</translation>
         <source>Show alerts as desktop notifications</source>
         <translation>Avisos como notificaciones del escritorio</translation>
     </message>
+    <message>
+        <source>Remind at</source>
+        <translation>Recordar a las</translation>
+    </message>
 </context>
 <context>
     <name>TerminalArguments</name>

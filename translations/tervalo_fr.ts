@@ -1127,6 +1127,10 @@ Ou de lancer le programme avec le paramètre &apos;-cx&apos;.</translation>
         <source>Show alerts as desktop notifications</source>
         <translation>Alertes en notifications du bureau</translation>
     </message>
+    <message>
+        <source>Remind at</source>
+        <translation>Rappeler à</translation>
+    </message>
 </context>
 <context>
     <name>TerminalArguments</name>

@@ -9,13 +9,28 @@
 
 namespace {
 
-// A look just after midnight must see the new date, not the last moment of the old one.
-constexpr std::chrono::milliseconds PastMidnight{500};
+// A look just after midnight or the time to remind must see the new date and time, not the last
+// moment before them.
+constexpr std::chrono::milliseconds PastTheMoment{500};
+
+std::chrono::milliseconds until(const QDateTime& now, const QDateTime& moment) {
+    return std::chrono::milliseconds(std::max<qint64>(0, now.msecsTo(moment)));
+}
 
 std::chrono::milliseconds untilNextMidnight() {
     const QDateTime now = QDateTime::currentDateTime();
-    const QDateTime midnight = now.date().addDays(1).startOfDay();
-    return std::chrono::milliseconds(std::max<qint64>(0, now.msecsTo(midnight)));
+    return until(now, now.date().addDays(1).startOfDay());
+}
+
+// A time that a change to summer time skips comes an hour later that day.
+std::chrono::milliseconds untilNext(std::chrono::minutes timeOfDay) {
+    const QDateTime now = QDateTime::currentDateTime();
+    const QTime time = QTime(0, 0).addSecs(static_cast<int>(timeOfDay.count()) * 60);
+    QDateTime moment(now.date(), time);
+    if (moment <= now) {
+        moment = QDateTime(now.date().addDays(1), time);
+    }
+    return until(now, moment);
 }
 
 bool userIsBusy() {
@@ -40,18 +55,26 @@ void DayChangeWatcher::loaded() {
 
 void DayChangeWatcher::look() {
     scheduleNextLook();
-    if (m_reloading || !m_loadedOn || *m_loadedOn == m_clock.today() || userIsBusy() ||
-        !m_hooks.wanted()) {
+    const CalendarDate today = m_clock.today();
+    if (m_reloading || !reloadIsDue(today)) {
         return;
     }
     // The reload's alert boxes run their own event loops, where the timer may fire again.
     m_reloading = true;
     const QScopeGuard reloaded([this] { m_reloading = false; });
     // Noted first: a reload that fails is not tried again every few seconds all day.
-    m_loadedOn = m_clock.today();
+    m_loadedOn = today;
     m_hooks.reload();
 }
 
+// The date is read before the time: a look across midnight sees the old day, and the next look
+// the new one.
+bool DayChangeWatcher::reloadIsDue(const CalendarDate& today) const {
+    return m_loadedOn && *m_loadedOn != today && m_clock.timeOfDay() >= m_hooks.remindAt() &&
+           !userIsBusy() && m_hooks.wanted();
+}
+
 void DayChangeWatcher::scheduleNextLook() {
-    m_timer.start(std::min(m_lookInterval, untilNextMidnight() + PastMidnight));
+    m_timer.start(std::min({m_lookInterval, untilNextMidnight() + PastTheMoment,
+                            untilNext(m_hooks.remindAt()) + PastTheMoment}));
 }

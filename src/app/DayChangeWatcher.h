@@ -10,15 +10,17 @@
 
 class Clock;
 
-// Reloads the list when the day it was loaded on is over: at local midnight, and after a resume
-// from suspend or a change of the clock, which the regular look at the date notices. One reload
-// answers one change of day, however many looks see it.
+// Reloads the list when the day it was loaded on is over, from the chosen time of day on: at
+// that time, and after a resume from suspend or a change of the clock, which the regular look at
+// the date notices. One reload answers one change of day, however many looks see it.
 class DayChangeWatcher : public QObject {
     Q_OBJECT
 public:
     struct Hooks {
         // Whether the user wants the reload now (the option, read when a reload is due).
         std::function<bool()> wanted;
+        // The time of day from which a new day's reload is due; midnight reloads at once.
+        std::function<std::chrono::minutes()> remindAt;
         // The reload itself; it reports its date through loaded().
         std::function<void()> reload;
     };
@@ -28,8 +30,9 @@ public:
 
     // A load saw today's date: no reload is due until the date changes again.
     void loaded();
-    // Looks at the date now; reloads when the day changed since the last load. A reload waits
-    // while a modal window or a menu is open, as the user is in the middle of something.
+    // Looks at the date and the time now; reloads when the day changed since the last load and
+    // the time to remind has come. A reload waits while a modal window or a menu is open, as the
+    // user is in the middle of something.
     void look();
 
     // Longest time between two looks: a suspended machine's timers stop, so a resume is
@@ -37,6 +40,7 @@ public:
     static constexpr std::chrono::milliseconds DefaultLookInterval{30'000};
 
 private:
+    bool reloadIsDue(const CalendarDate& today) const;
     void scheduleNextLook();
 
     const Clock& m_clock;

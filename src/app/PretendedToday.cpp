@@ -14,3 +14,7 @@ PretendedToday::~PretendedToday() {
 CalendarDate PretendedToday::today() const {
     return m_day;
 }
+
+std::chrono::minutes PretendedToday::timeOfDay() const {
+    return systemClock().timeOfDay();
+}

@@ -1,13 +1,18 @@
 #pragma once
 
+#include <chrono>
+
 #include "platform/CalendarDate.h"
 
-// Today's local date. The program asks the process-wide clock; tests install a fixed one.
+// Today's local date and the time of day. The program asks the process-wide clock; tests install
+// a fixed one.
 class Clock {
 public:
     virtual ~Clock() = default;
     // The current local date.
     virtual CalendarDate today() const = 0;
+    // The local time of day, in whole minutes since midnight.
+    virtual std::chrono::minutes timeOfDay() const = 0;
 };
 
 // The process-wide clock: the system's local date unless a test installed another.

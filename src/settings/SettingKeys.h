@@ -33,6 +33,9 @@ inline constexpr int MaximumDaysAhead = 60;
 inline constexpr const char* DateFormat = "DateFormat";
 // Whether a running program loads the list again when the day changes (on by default).
 inline constexpr const char* ReloadOnDayChange = "ReloadOnDayChange";
+// The time of day, "HH:MM", from which that reload alerts the new day's reminders ("00:00", the
+// default, at once).
+inline constexpr const char* RemindAt = "RemindAt";
 // Whether alerts go to the desktop's notifications instead of message boxes (off by default).
 inline constexpr const char* DesktopNotifications = "DesktopNotifications";
 inline constexpr const char* Cats = "Cats";

@@ -1,6 +1,6 @@
-// The reload when the day changes: the watcher on a scripted clock, and the main window, whose
-// reload alerts the new day's reminders as a change of the filter does. The scripted clock says
-// 16/12/2026 at the start.
+// The reload when the day changes: the watcher on a scripted clock, at midnight or at the time of
+// day chosen to remind at, and the main window, whose reload alerts the new day's reminders as a
+// change of the filter does. The scripted clock says 16/12/2026, midnight, at the start.
 #include <QComboBox>
 #include <QDialog>
 #include <QtTest>
@@ -9,6 +9,11 @@
 #include "app/Windows.h"
 #include "support/ProgramFolder.h"
 #include "views/main/TForm1.h"
+
+Q_DECLARE_METATYPE(std::chrono::minutes)
+Q_DECLARE_METATYPE(CalendarDate)
+
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -19,7 +24,7 @@ constexpr CalendarDate Tomorrow{2026, 12, 17};
 struct CountingWatcher {
     explicit CountingWatcher(std::chrono::milliseconds interval = std::chrono::hours(1))
         : watcher(clock,
-                  {[this] { return wanted; },
+                  {[this] { return wanted; }, [this] { return remindAt; },
                    [this] {
                        ++reloads;
                        if (loadsSucceed) {
@@ -32,6 +37,7 @@ struct CountingWatcher {
 
     FixedClock clock{Today};
     bool wanted = true;
+    std::chrono::minutes remindAt{};
     bool loadsSucceed = true;
     int reloads = 0;
     DayChangeWatcher watcher;
@@ -68,6 +74,61 @@ private slots:
         QCOMPARE(counting.reloads, 1);
         // A clock put back a day is a change of day too.
         counting.clock.set(Today);
+        counting.watcher.look();
+        QCOMPARE(counting.reloads, 2);
+    }
+
+    // The new day's reload waits for the time to remind at, on whatever day the look comes.
+    void theReloadComesAtTheTimeToRemindAt_data() {
+        QTest::addColumn<std::chrono::minutes>("remindAt");
+        QTest::addColumn<CalendarDate>("day");
+        QTest::addColumn<std::chrono::minutes>("time");
+        QTest::addColumn<int>("reloads");
+        QTest::newRow("midnight, at once") << 0min << Tomorrow << 0min << 1;
+        QTest::newRow("a minute before") << 7h + 30min << Tomorrow << 7h + 29min << 0;
+        QTest::newRow("at the minute") << 7h + 30min << Tomorrow << 7h + 30min << 1;
+        QTest::newRow("a minute after") << 7h + 30min << Tomorrow << 7h + 31min << 1;
+        QTest::newRow("the same day, after the time") << 7h + 30min << Today << 8h + 0min << 0;
+        QTest::newRow("late in the day, after midnight") << 23h + 59min << Tomorrow << 0min << 0;
+        QTest::newRow("late in the day, at the minute")
+            << 23h + 59min << Tomorrow << 23h + 59min << 1;
+        // A machine that slept over a day looks on the day after, before the time.
+        QTest::newRow("two days on, before the time")
+            << 7h + 30min << CalendarDate{2026, 12, 18} << 7h + 0min << 0;
+        QTest::newRow("across the year")
+            << 7h + 30min << CalendarDate{2027, 1, 1} << 7h + 30min << 1;
+    }
+
+    void theReloadComesAtTheTimeToRemindAt() {
+        QFETCH(std::chrono::minutes, remindAt);
+        QFETCH(CalendarDate, day);
+        QFETCH(std::chrono::minutes, time);
+        QFETCH(int, reloads);
+        CountingWatcher counting;
+        counting.remindAt = remindAt;
+        counting.clock.set(day, time);
+        counting.watcher.look();
+        counting.watcher.look();
+        QCOMPARE(counting.reloads, reloads);
+    }
+
+    // The minute before the time waits, the minute of the time reloads once, and the next day
+    // waits for its time again.
+    void oneReloadADayAtTheTime() {
+        CountingWatcher counting;
+        counting.remindAt = 7h;
+        counting.clock.set(Tomorrow, 6h + 59min);
+        counting.watcher.look();
+        QCOMPARE(counting.reloads, 0);
+        counting.clock.set(Tomorrow, 7h);
+        counting.watcher.look();
+        counting.clock.set(Tomorrow, 23h + 59min);
+        counting.watcher.look();
+        QCOMPARE(counting.reloads, 1);
+        counting.clock.set({2026, 12, 18}, 0min);
+        counting.watcher.look();
+        QCOMPARE(counting.reloads, 1);
+        counting.clock.set({2026, 12, 18}, 7h);
         counting.watcher.look();
         QCOMPARE(counting.reloads, 2);
     }
@@ -140,6 +201,25 @@ private slots:
         Form1->dayChangeWatcher().look();
         QCOMPARE(shownTexts(folder.platform.messages),
                  (QStringList{"We have a match today !!\r\rTomorrow at home",
+                              "We have a match today !!\r\rTomorrow at work"}));
+    }
+
+    // The start alerts at once, whatever the time; a running program alerts the next day's
+    // reminders at the time to remind at.
+    void theMainWindowRemindsAtTheStoredTime() {
+        ProgramFolder folder;
+        folder.platform.clock.set(Today, 6h);
+        start(folder, "RemindAt=07:30\r\n");
+        QCOMPARE(shownTexts(folder.platform.messages),
+                 QStringList{"We have a match today !!\r\rToday"});
+        folder.platform.clock.set(Tomorrow, 7h + 29min);
+        Form1->dayChangeWatcher().look();
+        QCOMPARE(folder.platform.messages.shown.size(), std::size_t{1});
+        folder.platform.clock.set(Tomorrow, 7h + 30min);
+        Form1->dayChangeWatcher().look();
+        QCOMPARE(shownTexts(folder.platform.messages),
+                 (QStringList{"We have a match today !!\r\rToday",
+                              "We have a match today !!\r\rTomorrow at home",
                               "We have a match today !!\r\rTomorrow at work"}));
     }
 

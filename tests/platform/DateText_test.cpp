@@ -171,6 +171,7 @@ class FixedClock : public Clock {
 public:
     explicit FixedClock(CalendarDate date) : m_date(date) {}
     CalendarDate today() const override { return m_date; }
+    std::chrono::minutes timeOfDay() const override { return {}; }
 
 private:
     CalendarDate m_date;

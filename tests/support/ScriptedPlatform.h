@@ -107,14 +107,20 @@ public:
     bool available = true;
 };
 
+// A clock that says what the test sets: a date, and the time of day (midnight unless set).
 class FixedClock : public Clock {
 public:
     explicit FixedClock(CalendarDate date) : m_date(date) {}
     CalendarDate today() const override { return m_date; }
-    void set(CalendarDate date) { m_date = date; }
+    std::chrono::minutes timeOfDay() const override { return m_time; }
+    void set(CalendarDate date, std::chrono::minutes time = {}) {
+        m_date = date;
+        m_time = time;
+    }
 
 private:
     CalendarDate m_date;
+    std::chrono::minutes m_time{};
 };
 
 // The scripted desktop of a window test, installed for the process on construction.

@@ -11,6 +11,12 @@ public:
         ::GetLocalTime(&local);
         return CalendarDate{local.wYear, local.wMonth, local.wDay};
     }
+
+    std::chrono::minutes timeOfDay() const override {
+        SYSTEMTIME local{};
+        ::GetLocalTime(&local);
+        return std::chrono::hours(local.wHour) + std::chrono::minutes(local.wMinute);
+    }
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "app/Windows.h"
 #include "platform/Autostart.h"
 #include "platform/ProgramPath.h"
+#include "settings/RemindTime.h"
 #include "settings/SettingKeys.h"
 #include "views/main/TForm1.h"
 
@@ -23,6 +24,7 @@ void OptionBoxes::load(SettingsFile& settings) {
         m_ticked[index(box)] = readSwitch(settings, box);
     }
     m_daysAhead = settings.ReadInteger(settings::Preferences, settings::AlertDaysAhead, 0);
+    m_remindAt = readRemindTime(settings);
 }
 
 void OptionBoxes::set(OptionSwitch box, bool ticked) {
@@ -36,6 +38,11 @@ void OptionBoxes::set(OptionSwitch box, bool ticked) {
 void OptionBoxes::setDaysAhead(int days) {
     m_daysAhead = days;
     Form1->settingsFile().WriteInteger(settings::Preferences, settings::AlertDaysAhead, days);
+}
+
+void OptionBoxes::setRemindAt(std::chrono::minutes time) {
+    m_remindAt = time;
+    writeRemindTime(Form1->settingsFile(), time);
 }
 
 // Each box stores its state; a few change the program at once as well.

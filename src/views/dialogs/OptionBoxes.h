@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 
 #include "settings/OptionSwitches.h"
 #include "settings/SettingsFile.h"
@@ -15,8 +16,9 @@ inline constexpr std::size_t OptionSwitchCount =
 class OptionBoxes {
 public:
     // What the dialog's creation did at start-up: every box whose stored setting is on is ticked,
-    // with all that ticking it does. The day-change and notification boxes and the days ahead are
-    // only shown as stored. Throws FileError when a write fails; the boxes after it stay unticked.
+    // with all that ticking it does. The day-change and notification boxes, the days ahead and
+    // the time to remind at are only shown as stored. Throws FileError when a write fails; the
+    // boxes after it stay unticked.
     void load(SettingsFile& settings);
 
     bool ticked(OptionSwitch box) const { return m_ticked[index(box)]; }
@@ -25,12 +27,17 @@ public:
     // "wav", "text" and the days ahead follow "Alert on Dates".
     bool alertButtonsEnabled() const { return m_alertButtonsEnabled; }
     int daysAhead() const { return m_daysAhead; }
+    // The time of day from which a new day's reload alerts; it serves the day-change box.
+    std::chrono::minutes remindAt() const { return m_remindAt; }
+    bool remindAtEnabled() const { return ticked(OptionSwitch::DayChangeReload); }
 
     // Ticks or unticks a box as a click does: a change runs the box's handler, a box set to the
     // state it has runs nothing. Throws FileError when a write fails; what was done stays done.
     void set(OptionSwitch box, bool ticked);
     // Stores the days ahead.
     void setDaysAhead(int days);
+    // Stores the time of day to remind at.
+    void setRemindAt(std::chrono::minutes time);
 
 private:
     static std::size_t index(OptionSwitch box) { return static_cast<std::size_t>(box); }
@@ -40,6 +47,7 @@ private:
     bool m_startMinimizedEnabled = true;
     bool m_alertButtonsEnabled = false;
     int m_daysAhead = 0;
+    std::chrono::minutes m_remindAt{};
 };
 
 // The boxes of this run.

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <QTimeEdit>
 #include <QToolButton>
 
 #include "app/Windows.h"
@@ -94,13 +95,20 @@ void TFormOptions::buildDesign() {
     Bevel5->setFrameShadow(QFrame::Sunken);
     Bevel5->setGeometry(2, 200, 233, 3);
     CheckBox9 = checkBox(tr("Check again when the day changes"), {10, 207, 190, 14});
-    CheckBox10 = checkBox(tr("Show alerts as desktop notifications"), {10, 223, 205, 14});
+    // The time of day the new day's check waits for, indented under the box it serves.
+    Label_remind = new QLabel(tr("Remind at"), this);
+    Label_remind->setGeometry(28, 226, 52, 13);
+    TimeEdit_remind = new QTimeEdit(this);
+    TimeEdit_remind->setGeometry(84, 223, 52, 18);
+    TimeEdit_remind->setDisplayFormat(QStringLiteral("HH:mm"));
+    Label_remind->setBuddy(TimeEdit_remind);
+    CheckBox10 = checkBox(tr("Show alerts as desktop notifications"), {10, 244, 205, 14});
     // The designed order of the boxes, each flat button after the control it serves.
     QWidget* tabOrder[] = {CheckBox1,           CheckBox2,           CheckBox8,    CheckBox3,
                            CheckBox5,           SpinEdit_days,       CheckBox4,    SpeedButton_wav,
                            SpeedButton_alert,   CheckBox6,           CheckBox7,    ComboBox4,
                            SpeedButton_cat_add, SpeedButton_cat_del, ComboBoxSort, CheckBox9,
-                           CheckBox10,          Button_pp_ok};
+                           TimeEdit_remind,     CheckBox10,          Button_pp_ok};
     for (std::size_t index = 1; index < std::size(tabOrder); ++index) {
         setTabOrder(tabOrder[index - 1], tabOrder[index]);
     }
@@ -152,6 +160,8 @@ void TFormOptions::wireHandlers() {
     connect(ComboBoxSort, &QComboBox::activated, this, guarded([this] { ComboBoxSortChange(); }));
     connect(SpinEdit_days, &QSpinBox::valueChanged, this,
             guarded([this] { SpinEdit_daysChange(); }));
+    connect(TimeEdit_remind, &QTimeEdit::timeChanged, this,
+            guarded([this] { TimeEdit_remindChange(); }));
     connect(Button_pp_ok, &QPushButton::clicked, this, &QDialog::accept);
 }
 
@@ -176,6 +186,10 @@ void TFormOptions::showBoxes() {
     setAlertButtonsEnabled(state.alertButtonsEnabled());
     const QSignalBlocker quietDays(SpinEdit_days);
     SpinEdit_days->setValue(state.daysAhead());
+    const QSignalBlocker quietTime(TimeEdit_remind);
+    TimeEdit_remind->setTime(QTime(0, 0).addSecs(static_cast<int>(state.remindAt().count()) * 60));
+    TimeEdit_remind->setEnabled(state.remindAtEnabled());
+    Label_remind->setEnabled(state.remindAtEnabled());
 }
 
 void TFormOptions::PrepareForShowing(int sortPreference) {
@@ -257,6 +271,12 @@ void TFormOptions::ComboBoxSortChange() {
 
 void TFormOptions::SpinEdit_daysChange() {
     optionBoxes().setDaysAhead(SpinEdit_days->value());
+}
+
+void TFormOptions::TimeEdit_remindChange() {
+    const QTime time = TimeEdit_remind->time();
+    optionBoxes().setRemindAt(std::chrono::hours(time.hour()) +
+                              std::chrono::minutes(time.minute()));
 }
 
 void TFormOptions::keyPressEvent(QKeyEvent* event) {

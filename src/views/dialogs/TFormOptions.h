@@ -13,6 +13,7 @@ class QFrame;
 class QLabel;
 class QPushButton;
 class QSpinBox;
+class QTimeEdit;
 class QToolButton;
 
 // The preferences window. There is no apply step: every change is stored the moment it is made
@@ -39,6 +40,8 @@ public:
     void ComboBoxSortChange();
     // "days ahead": stored at once, like every box.
     void SpinEdit_daysChange();
+    // "Remind at": stored at once as well.
+    void TimeEdit_remindChange();
 
     QCheckBox* CheckBox1 = nullptr;
     QCheckBox* CheckBox7 = nullptr;
@@ -64,6 +67,9 @@ public:
     // "Check again when the day changes" and "Show alerts as desktop notifications".
     QCheckBox* CheckBox9 = nullptr;
     QCheckBox* CheckBox10 = nullptr;
+    // "Remind at", under the day-change box it serves.
+    QLabel* Label_remind = nullptr;
+    QTimeEdit* TimeEdit_remind = nullptr;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

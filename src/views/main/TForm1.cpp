@@ -17,6 +17,7 @@
 #include "platform/desktop/HandlerBoundary.h"
 #include "platform/desktop/ProgramIcon.h"
 #include "settings/OptionSwitches.h"
+#include "settings/RemindTime.h"
 #include "views/main/ContactsAndCalendar.h"
 #include "views/main/ReminderGrid.h"
 #include "views/main/ToolbarGlyphs.h"
@@ -57,11 +58,13 @@ TForm1::TForm1(const QStringList& arguments) {
     // A new day reloads as a change of the filter does, so that the day's reminders alert.
     m_dayChange = std::make_unique<DayChangeWatcher>(
         currentClock(),
-        DayChangeWatcher::Hooks{[this] {
-                                    return !m_shutDown && m_settings &&
-                                           readSwitch(*m_settings, OptionSwitch::DayChangeReload);
-                                },
-                                [this] { runGuarded([this] { ComboBox1Change(); }); }});
+        DayChangeWatcher::Hooks{
+            [this] {
+                return !m_shutDown && m_settings &&
+                       readSwitch(*m_settings, OptionSwitch::DayChangeReload);
+            },
+            [this] { return m_settings ? readRemindTime(*m_settings) : std::chrono::minutes{}; },
+            [this] { runGuarded([this] { ComboBox1Change(); }); }});
     FormCreate(arguments);
 }
 

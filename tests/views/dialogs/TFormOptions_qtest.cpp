@@ -3,11 +3,13 @@
 // The user's configuration folder is a temporary one for the whole run.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTimeEdit>
 #include <QToolButton>
 #include <QtTest>
 #include <filesystem>
@@ -62,8 +64,9 @@ private slots:
     void designFollowsTheButtonPlaces() {
         ProgramFolder folder;
         start(folder);
-        // The designed 235 x 204, with two rows for the day-change and notification boxes below.
-        QCOMPARE(FormOptions->size(), QSize(235, 247));
+        // The designed 235 x 204, with rows for the day-change box, its time and the notification
+        // box below.
+        QCOMPARE(FormOptions->size(), QSize(235, 268));
         QCOMPARE(FormOptions->Button_pp_ok->geometry(), QRect(132, 177, 89, 17));
         QCOMPARE(FormOptions->windowTitle(), QStringLiteral("FormOptions"));
         QCOMPARE(FormOptions->CheckBox3->text(), QStringLiteral("Auto Run [ start at log-in ]"));
@@ -93,6 +96,25 @@ private slots:
         start(stored, "ReloadOnDayChange=0\r\nDesktopNotifications=1\r\n");
         QVERIFY(!FormOptions->CheckBox9->isChecked());
         QVERIFY(FormOptions->CheckBox10->isChecked());
+    }
+
+    // "Remind at" shows the stored time, stores a change at once, and serves the day-change box.
+    void theTimeToRemindAtShowsAndStoresItsKey() {
+        ProgramFolder folder;
+        start(folder, "RemindAt=7:05\r\n");
+        QTimeEdit* time = FormOptions->TimeEdit_remind;
+        QCOMPARE(time->time(), QTime(7, 5));
+        QVERIFY(time->isEnabled());
+        openOptions(folder, [time] { time->setTime(QTime(18, 45)); });
+        QVERIFY(holds(folder.settingsText(), "RemindAt=18:45\r\n"));
+        FormOptions->CheckBox9->click();
+        QVERIFY(!time->isEnabled());
+        QVERIFY(!FormOptions->Label_remind->isEnabled());
+
+        ProgramFolder unset;
+        start(unset, "ReloadOnDayChange=0\r\nRemindAt=25:00\r\n");
+        QCOMPARE(FormOptions->TimeEdit_remind->time(), QTime(0, 0));
+        QVERIFY(!FormOptions->TimeEdit_remind->isEnabled());
     }
 
     void storedOffValuesWriteNothingAtStart() {
@@ -387,25 +409,19 @@ private slots:
         QVERIFY(FormOptions->SpeedButton_cat_del->isEnabled());
         FormOptions->CheckBox1->setFocus();
         QTRY_VERIFY(FormOptions->CheckBox1->hasFocus());
-        const QList<QWidget*> expected{FormOptions->CheckBox1,
-                                       FormOptions->CheckBox2,
-                                       FormOptions->CheckBox8,
-                                       FormOptions->CheckBox3,
-                                       FormOptions->CheckBox5,
-                                       FormOptions->SpinEdit_days,
-                                       FormOptions->CheckBox4,
-                                       FormOptions->SpeedButton_wav,
-                                       FormOptions->SpeedButton_alert,
-                                       FormOptions->CheckBox6,
-                                       FormOptions->CheckBox7,
-                                       FormOptions->ComboBox4,
-                                       FormOptions->SpeedButton_cat_add,
-                                       FormOptions->SpeedButton_cat_del,
-                                       FormOptions->ComboBoxSort,
-                                       FormOptions->CheckBox9,
-                                       FormOptions->CheckBox10,
-                                       FormOptions->Button_pp_ok,
-                                       FormOptions->CheckBox1};
+        QList<QWidget*> expected{FormOptions->CheckBox1,           FormOptions->CheckBox2,
+                                 FormOptions->CheckBox8,           FormOptions->CheckBox3,
+                                 FormOptions->CheckBox5,           FormOptions->SpinEdit_days,
+                                 FormOptions->CheckBox4,           FormOptions->SpeedButton_wav,
+                                 FormOptions->SpeedButton_alert,   FormOptions->CheckBox6,
+                                 FormOptions->CheckBox7,           FormOptions->ComboBox4,
+                                 FormOptions->SpeedButton_cat_add, FormOptions->SpeedButton_cat_del,
+                                 FormOptions->ComboBoxSort,        FormOptions->CheckBox9,
+                                 FormOptions->TimeEdit_remind,     FormOptions->CheckBox10,
+                                 FormOptions->Button_pp_ok,        FormOptions->CheckBox1};
+        // Tab goes from the hours of "Remind at" to its minutes first.
+        expected.insert(expected.indexOf(FormOptions->TimeEdit_remind),
+                        FormOptions->TimeEdit_remind);
         QList<QWidget*> visited{QApplication::focusWidget()};
         while (visited.size() < expected.size()) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

@@ -735,6 +735,57 @@ zu Ihrem eigenen und versuchen Sie es erneut.</translation>
     </message>
 </context>
 <context>
+    <name>ReminderCommands</name>
+    <message>
+        <source>the name is blank</source>
+        <translation>der Name ist leer</translation>
+    </message>
+    <message>
+        <source>the name takes %1 bytes, more than the %2 a reminder holds (accented letters take two or more)</source>
+        <translation>der Name braucht %1 Bytes, mehr als die %2, die eine Erinnerung fasst (Buchstaben mit Akzent brauchen zwei oder mehr)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; on %2 is in the list already; nothing added</source>
+        <translation>&apos;%1&apos; am %2 steht schon in der Liste; nichts hinzugefügt</translation>
+    </message>
+    <message>
+        <source>Added &apos;%1&apos; on %2.</source>
+        <translation>&apos;%1&apos; am %2 hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>no reminder named &apos;%1&apos; is on %2</source>
+        <translation>keine Erinnerung namens &apos;%1&apos; liegt auf dem %2</translation>
+    </message>
+    <message>
+        <source>no reminder is named &apos;%1&apos;</source>
+        <translation>keine Erinnerung heißt &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>%1 reminders named &apos;%2&apos; are on %3; add --all to delete every one</source>
+        <translation>%1 Erinnerungen namens &apos;%2&apos; liegen auf dem %3; mit --all werden alle gelöscht</translation>
+    </message>
+    <message>
+        <source>%1 reminders are named &apos;%2&apos;; add --date to choose one, or --all to delete every one</source>
+        <translation>%1 Erinnerungen heißen &apos;%2&apos;; mit --date eine davon wählen oder mit --all alle löschen</translation>
+    </message>
+    <message>
+        <source>%1 reminder deleted.</source>
+        <translation>%1 Erinnerung gelöscht.</translation>
+    </message>
+    <message>
+        <source>%1 reminders deleted.</source>
+        <translation>%1 Erinnerungen gelöscht.</translation>
+    </message>
+    <message>
+        <source>the name is not one line of UTF-8 text</source>
+        <translation>der Name ist keine einzelne Zeile UTF-8-Text</translation>
+    </message>
+    <message>
+        <source>there is no category &apos;%1&apos;; the categories are %2</source>
+        <translation>es gibt keine Kategorie &apos;%1&apos;; die Kategorien sind %2</translation>
+    </message>
+</context>
+<context>
     <name>ReminderList</name>
     <message>
         <source>The reminder list &quot;%1&quot; is read-only; changes cannot be saved.</source>
@@ -1151,10 +1202,6 @@ Oder Sie starten das Programm mit dem Parameter &apos;-cx&apos;.</translation>
         <translation>die %1 Tage nach --today=%2 gehen über den %3 hinaus, den letzten Tag, den Tervalo zeigen kann</translation>
     </message>
     <message>
-        <source>--overwrite goes with --export-ical only</source>
-        <translation>--overwrite gibt es nur zusammen mit --export-ical</translation>
-    </message>
-    <message>
         <source>give one command at a time</source>
         <translation>nur einen Befehl auf einmal angeben</translation>
     </message>
@@ -1171,6 +1218,26 @@ Oder Sie starten das Programm mit dem Parameter &apos;-cx&apos;.</translation>
         <translation>--today braucht einen Befehl wie --upcoming</translation>
     </message>
     <message>
+        <source>--date takes a date DD/MM/YYYY, or DD/MM for a date without a year, not &apos;%1&apos;</source>
+        <translation>--date erwartet ein Datum DD/MM/YYYY oder DD/MM für ein Datum ohne Jahr, nicht &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--colour takes a number from 0 to 18 (18 is the default colour), not &apos;%1&apos;</source>
+        <translation>--colour erwartet eine Zahl von 0 bis 18 (18 ist die Standardfarbe), nicht &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>%1 goes with %2 only</source>
+        <translation>%1 gibt es nur zusammen mit %2</translation>
+    </message>
+    <message>
+        <source>%1 goes with %2 or %3 only</source>
+        <translation>%1 gibt es nur zusammen mit %2 oder %3</translation>
+    </message>
+    <message>
+        <source>--add needs --date=DD/MM/YYYY, or --date=DD/MM for a date without a year</source>
+        <translation>--add braucht --date=DD/MM/YYYY oder --date=DD/MM für ein Datum ohne Jahr</translation>
+    </message>
+    <message>
         <source>Usage: tervalo [--today=YYYY-MM-DD] COMMAND
 
 Commands that run without a window or a display:
@@ -1185,6 +1252,17 @@ Commands that run without a window or a display:
                         --export-ical=- writes it to standard output
   --overwrite           with --export-ical: replace a FILE that holds no
                         calendar (such a file is left alone otherwise)
+  --add=NAME            add a reminder named NAME (not while Tervalo runs);
+                        exit status 1 when the list holds it on that date
+  --date=DD/MM/YYYY     with --add: its date, needed (DD/MM for a date
+                        without a year); with --delete: the date it is on
+  --category=C          with --add: one of the list&apos;s categories (default All)
+  --colour=N            with --add: text colour 0 to 18 (default 18, the
+                        desktop&apos;s text colour)
+  --delete=NAME         delete the reminder named NAME (not while Tervalo
+                        runs); exit status 1 when there is none, 2 when
+                        there are several and --all is not given
+  --all                 with --delete: delete every reminder it matches
   --today=YYYY-MM-DD    act as if that day were today (with --upcoming, DAYS
                         days after it must not go past 9999-12-31)
   --help, -h            show this help
@@ -1208,6 +1286,18 @@ Befehle, die ohne Fenster und ohne Anzeige laufen:
                         --export-ical=- schreibt sie auf die Standardausgabe
   --overwrite           mit --export-ical: eine DATEI ohne Kalender ersetzen
                         (sonst bleibt eine solche Datei unberührt)
+  --add=NAME            eine Erinnerung namens NAME hinzufügen (nicht, während
+                        Tervalo läuft); Rückgabewert 1, wenn die Liste sie an
+                        diesem Datum schon enthält
+  --date=DD/MM/YYYY     mit --add: ihr Datum, nötig (DD/MM für ein Datum ohne
+                        Jahr); mit --delete: das Datum, an dem sie liegt
+  --category=K          mit --add: eine der Kategorien der Liste (Vorgabe All)
+  --colour=N            mit --add: Textfarbe 0 bis 18 (Vorgabe 18, die
+                        Textfarbe des Desktops)
+  --delete=NAME         die Erinnerung namens NAME löschen (nicht, während
+                        Tervalo läuft); Rückgabewert 1, wenn es keine gibt, 2,
+                        wenn es mehrere gibt und --all fehlt
+  --all                 mit --delete: jede passende Erinnerung löschen
   --today=YYYY-MM-DD    so tun, als sei dieser Tag heute (mit --upcoming dürfen
                         die TAGE danach nicht über 9999-12-31 hinausgehen)
   --help, -h            diese Hilfe zeigen

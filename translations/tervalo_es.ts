@@ -735,6 +735,57 @@ y vuelva a intentarlo.</translation>
     </message>
 </context>
 <context>
+    <name>ReminderCommands</name>
+    <message>
+        <source>the name is blank</source>
+        <translation>el nombre está en blanco</translation>
+    </message>
+    <message>
+        <source>the name takes %1 bytes, more than the %2 a reminder holds (accented letters take two or more)</source>
+        <translation>el nombre ocupa %1 bytes, más de los %2 que caben en un recordatorio (las letras con acento ocupan dos o más)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; on %2 is in the list already; nothing added</source>
+        <translation>&apos;%1&apos; el %2 ya está en la lista; no se ha añadido nada</translation>
+    </message>
+    <message>
+        <source>Added &apos;%1&apos; on %2.</source>
+        <translation>Añadido &apos;%1&apos; el %2.</translation>
+    </message>
+    <message>
+        <source>no reminder named &apos;%1&apos; is on %2</source>
+        <translation>ningún recordatorio llamado &apos;%1&apos; está el %2</translation>
+    </message>
+    <message>
+        <source>no reminder is named &apos;%1&apos;</source>
+        <translation>ningún recordatorio se llama &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>%1 reminders named &apos;%2&apos; are on %3; add --all to delete every one</source>
+        <translation>%1 recordatorios llamados &apos;%2&apos; están el %3; añada --all para borrarlos todos</translation>
+    </message>
+    <message>
+        <source>%1 reminders are named &apos;%2&apos;; add --date to choose one, or --all to delete every one</source>
+        <translation>%1 recordatorios se llaman &apos;%2&apos;; añada --date para elegir uno, o --all para borrarlos todos</translation>
+    </message>
+    <message>
+        <source>%1 reminder deleted.</source>
+        <translation>%1 recordatorio borrado.</translation>
+    </message>
+    <message>
+        <source>%1 reminders deleted.</source>
+        <translation>%1 recordatorios borrados.</translation>
+    </message>
+    <message>
+        <source>the name is not one line of UTF-8 text</source>
+        <translation>el nombre no es una sola línea de texto UTF-8</translation>
+    </message>
+    <message>
+        <source>there is no category &apos;%1&apos;; the categories are %2</source>
+        <translation>no hay ninguna categoría &apos;%1&apos;; las categorías son %2</translation>
+    </message>
+</context>
+<context>
     <name>ReminderList</name>
     <message>
         <source>The reminder list &quot;%1&quot; is read-only; changes cannot be saved.</source>
@@ -1151,10 +1202,6 @@ O ejecutar el programa con el parámetro &apos;-cx&apos;.</translation>
         <translation>los %1 días después de --today=%2 pasan del %3, el último día que Tervalo puede mostrar</translation>
     </message>
     <message>
-        <source>--overwrite goes with --export-ical only</source>
-        <translation>--overwrite solo va con --export-ical</translation>
-    </message>
-    <message>
         <source>give one command at a time</source>
         <translation>indique un solo comando cada vez</translation>
     </message>
@@ -1171,6 +1218,26 @@ O ejecutar el programa con el parámetro &apos;-cx&apos;.</translation>
         <translation>--today necesita un comando como --upcoming</translation>
     </message>
     <message>
+        <source>--date takes a date DD/MM/YYYY, or DD/MM for a date without a year, not &apos;%1&apos;</source>
+        <translation>--date admite una fecha DD/MM/YYYY, o DD/MM para una fecha sin año, no &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--colour takes a number from 0 to 18 (18 is the default colour), not &apos;%1&apos;</source>
+        <translation>--colour admite un número de 0 a 18 (18 es el color por omisión), no &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>%1 goes with %2 only</source>
+        <translation>%1 solo va con %2</translation>
+    </message>
+    <message>
+        <source>%1 goes with %2 or %3 only</source>
+        <translation>%1 solo va con %2 o %3</translation>
+    </message>
+    <message>
+        <source>--add needs --date=DD/MM/YYYY, or --date=DD/MM for a date without a year</source>
+        <translation>--add necesita --date=DD/MM/YYYY, o --date=DD/MM para una fecha sin año</translation>
+    </message>
+    <message>
         <source>Usage: tervalo [--today=YYYY-MM-DD] COMMAND
 
 Commands that run without a window or a display:
@@ -1185,6 +1252,17 @@ Commands that run without a window or a display:
                         --export-ical=- writes it to standard output
   --overwrite           with --export-ical: replace a FILE that holds no
                         calendar (such a file is left alone otherwise)
+  --add=NAME            add a reminder named NAME (not while Tervalo runs);
+                        exit status 1 when the list holds it on that date
+  --date=DD/MM/YYYY     with --add: its date, needed (DD/MM for a date
+                        without a year); with --delete: the date it is on
+  --category=C          with --add: one of the list&apos;s categories (default All)
+  --colour=N            with --add: text colour 0 to 18 (default 18, the
+                        desktop&apos;s text colour)
+  --delete=NAME         delete the reminder named NAME (not while Tervalo
+                        runs); exit status 1 when there is none, 2 when
+                        there are several and --all is not given
+  --all                 with --delete: delete every reminder it matches
   --today=YYYY-MM-DD    act as if that day were today (with --upcoming, DAYS
                         days after it must not go past 9999-12-31)
   --help, -h            show this help
@@ -1211,6 +1289,19 @@ Comandos que se ejecutan sin ventana ni pantalla:
                         estándar
   --overwrite           con --export-ical: reemplazar un ARCHIVO que no
                         contiene un calendario (si no, se deja intacto)
+  --add=NOMBRE          añadir un recordatorio llamado NOMBRE (no mientras
+                        Tervalo esté abierto); estado de salida 1 si la lista
+                        ya lo tiene en esa fecha
+  --date=DD/MM/YYYY     con --add: su fecha, obligatoria (DD/MM para una fecha
+                        sin año); con --delete: la fecha en que está
+  --category=C          con --add: una de las categorías de la lista (All por
+                        omisión)
+  --colour=N            con --add: color del texto de 0 a 18 (18 por omisión,
+                        el color del texto del escritorio)
+  --delete=NOMBRE       borrar el recordatorio llamado NOMBRE (no mientras
+                        Tervalo esté abierto); estado de salida 1 si no hay
+                        ninguno, 2 si hay varios y falta --all
+  --all                 con --delete: borrar todos los que coincidan
   --today=YYYY-MM-DD    actuar como si ese día fuera hoy (con --upcoming, los
                         DÍAS siguientes no deben pasar de 9999-12-31)
   --help, -h            mostrar esta ayuda

@@ -735,6 +735,57 @@ puis réessayez.</translation>
     </message>
 </context>
 <context>
+    <name>ReminderCommands</name>
+    <message>
+        <source>the name is blank</source>
+        <translation>le nom est vide</translation>
+    </message>
+    <message>
+        <source>the name takes %1 bytes, more than the %2 a reminder holds (accented letters take two or more)</source>
+        <translation>le nom prend %1 octets, plus que les %2 que contient un rappel (les lettres accentuées en prennent deux ou plus)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; on %2 is in the list already; nothing added</source>
+        <translation>&apos;%1&apos; au %2 est déjà dans la liste ; rien n&apos;a été ajouté</translation>
+    </message>
+    <message>
+        <source>Added &apos;%1&apos; on %2.</source>
+        <translation>&apos;%1&apos; ajouté au %2.</translation>
+    </message>
+    <message>
+        <source>no reminder named &apos;%1&apos; is on %2</source>
+        <translation>aucun rappel nommé &apos;%1&apos; n&apos;est au %2</translation>
+    </message>
+    <message>
+        <source>no reminder is named &apos;%1&apos;</source>
+        <translation>aucun rappel ne s&apos;appelle &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>%1 reminders named &apos;%2&apos; are on %3; add --all to delete every one</source>
+        <translation>%1 rappels nommés &apos;%2&apos; sont au %3 ; ajoutez --all pour les supprimer tous</translation>
+    </message>
+    <message>
+        <source>%1 reminders are named &apos;%2&apos;; add --date to choose one, or --all to delete every one</source>
+        <translation>%1 rappels s&apos;appellent &apos;%2&apos; ; ajoutez --date pour en choisir un, ou --all pour les supprimer tous</translation>
+    </message>
+    <message>
+        <source>%1 reminder deleted.</source>
+        <translation>%1 rappel supprimé.</translation>
+    </message>
+    <message>
+        <source>%1 reminders deleted.</source>
+        <translation>%1 rappels supprimés.</translation>
+    </message>
+    <message>
+        <source>the name is not one line of UTF-8 text</source>
+        <translation>le nom n&apos;est pas une seule ligne de texte UTF-8</translation>
+    </message>
+    <message>
+        <source>there is no category &apos;%1&apos;; the categories are %2</source>
+        <translation>il n&apos;y a pas de catégorie &apos;%1&apos; ; les catégories sont %2</translation>
+    </message>
+</context>
+<context>
     <name>ReminderList</name>
     <message>
         <source>The reminder list &quot;%1&quot; is read-only; changes cannot be saved.</source>
@@ -1151,10 +1202,6 @@ Ou de lancer le programme avec le paramètre &apos;-cx&apos;.</translation>
         <translation>les %1 jours après --today=%2 dépassent le %3, dernier jour que Tervalo peut afficher</translation>
     </message>
     <message>
-        <source>--overwrite goes with --export-ical only</source>
-        <translation>--overwrite ne va qu&apos;avec --export-ical</translation>
-    </message>
-    <message>
         <source>give one command at a time</source>
         <translation>donnez une seule commande à la fois</translation>
     </message>
@@ -1171,6 +1218,26 @@ Ou de lancer le programme avec le paramètre &apos;-cx&apos;.</translation>
         <translation>--today demande une commande comme --upcoming</translation>
     </message>
     <message>
+        <source>--date takes a date DD/MM/YYYY, or DD/MM for a date without a year, not &apos;%1&apos;</source>
+        <translation>--date attend une date DD/MM/YYYY, ou DD/MM pour une date sans année, pas &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--colour takes a number from 0 to 18 (18 is the default colour), not &apos;%1&apos;</source>
+        <translation>--colour attend un nombre de 0 à 18 (18 est la couleur par défaut), pas &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>%1 goes with %2 only</source>
+        <translation>%1 ne va qu&apos;avec %2</translation>
+    </message>
+    <message>
+        <source>%1 goes with %2 or %3 only</source>
+        <translation>%1 ne va qu&apos;avec %2 ou %3</translation>
+    </message>
+    <message>
+        <source>--add needs --date=DD/MM/YYYY, or --date=DD/MM for a date without a year</source>
+        <translation>--add a besoin de --date=DD/MM/YYYY, ou de --date=DD/MM pour une date sans année</translation>
+    </message>
+    <message>
         <source>Usage: tervalo [--today=YYYY-MM-DD] COMMAND
 
 Commands that run without a window or a display:
@@ -1185,6 +1252,17 @@ Commands that run without a window or a display:
                         --export-ical=- writes it to standard output
   --overwrite           with --export-ical: replace a FILE that holds no
                         calendar (such a file is left alone otherwise)
+  --add=NAME            add a reminder named NAME (not while Tervalo runs);
+                        exit status 1 when the list holds it on that date
+  --date=DD/MM/YYYY     with --add: its date, needed (DD/MM for a date
+                        without a year); with --delete: the date it is on
+  --category=C          with --add: one of the list&apos;s categories (default All)
+  --colour=N            with --add: text colour 0 to 18 (default 18, the
+                        desktop&apos;s text colour)
+  --delete=NAME         delete the reminder named NAME (not while Tervalo
+                        runs); exit status 1 when there is none, 2 when
+                        there are several and --all is not given
+  --all                 with --delete: delete every reminder it matches
   --today=YYYY-MM-DD    act as if that day were today (with --upcoming, DAYS
                         days after it must not go past 9999-12-31)
   --help, -h            show this help
@@ -1210,6 +1288,19 @@ Commandes qui s&apos;exécutent sans fenêtre ni affichage :
                         --export-ical=- les écrit sur la sortie standard
   --overwrite           avec --export-ical : remplacer un FICHIER qui ne
                         contient pas de calendrier (sinon il reste intact)
+  --add=NOM             ajouter un rappel nommé NOM (pas pendant que Tervalo
+                        est ouvert) ; code de sortie 1 si la liste le contient
+                        déjà à cette date
+  --date=DD/MM/YYYY     avec --add : sa date, obligatoire (DD/MM pour une date
+                        sans année) ; avec --delete : la date du rappel
+  --category=C          avec --add : une des catégories de la liste (All par
+                        défaut)
+  --colour=N            avec --add : couleur du texte de 0 à 18 (18 par
+                        défaut, la couleur du texte du bureau)
+  --delete=NOM          supprimer le rappel nommé NOM (pas pendant que Tervalo
+                        est ouvert) ; code de sortie 1 s&apos;il n&apos;y en a aucun, 2
+                        s&apos;il y en a plusieurs sans --all
+  --all                 avec --delete : supprimer tous les rappels trouvés
   --today=YYYY-MM-DD    faire comme si ce jour était aujourd&apos;hui (avec
                         --upcoming, les JOURS suivants ne doivent pas dépasser
                         9999-12-31)

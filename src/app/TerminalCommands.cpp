@@ -6,8 +6,10 @@
 #include <iostream>
 
 #include "app/ListBeforeCommand.h"
+#include "app/ListWriterLock.h"
 #include "app/OwnDataFiles.h"
 #include "app/PretendedToday.h"
+#include "app/ReminderCommands.h"
 #include "app/TerminalArguments.h"
 #include "app/UpcomingCommand.h"
 #include "platform/DataFolder.h"
@@ -22,7 +24,6 @@
 #include "settings/SettingKeys.h"
 #include "store/CalendarExport.h"
 #include "store/ContactImport.h"
-#include "store/ReminderLoader.h"
 
 namespace {
 
@@ -41,31 +42,15 @@ void useProgramDateFormat() {
 }
 
 int importVCard(const std::string& path) {
-    // The running program holds the reminder file open and would not see the new records.
-    SingleInstanceLock lock;
-    switch (lock.acquire(ApplicationTitle)) {
-        case SingleInstanceLock::Result::Acquired:
-            break;
-        case SingleInstanceLock::Result::HeldElsewhere:
-            std::cerr << "tervalo: "
-                      << uiText("TerminalCommands",
-                                "Tervalo is running; close it first, it holds the reminder file")
-                      << '\n';
-            return Failed;
-        case SingleInstanceLock::Result::Failed:
-            std::cerr << "tervalo: " << lock.failure() << '\n';
-            return Failed;
-    }
-    // Holding the lock, this is the only process that writes the reminder file.
-    removeStaleReminderScratchFiles(dataDirectory());
-    convertListBeforeTerminalCommand();
-    try {
-        std::cout << importSummary(importVCardFile(path, dataDirectory())) << '\n';
-    } catch (const NoContactCardsError& error) {
-        std::cerr << "tervalo: " << error.what() << '\n';
-        return NothingFound;
-    }
-    return Done;
+    return runAsOnlyListWriter([&] {
+        try {
+            std::cout << importSummary(importVCardFile(path, dataDirectory())) << '\n';
+        } catch (const NoContactCardsError& error) {
+            std::cerr << "tervalo: " << error.what() << '\n';
+            return NothingFound;
+        }
+        return Done;
+    });
 }
 
 int exportICalendar(const std::string& path, bool overwrite) {
@@ -114,6 +99,10 @@ int run(const TerminalArguments& arguments) {
             return importVCard(arguments.file);
         case TerminalCommand::ExportICalendar:
             return exportICalendar(arguments.file, arguments.overwrite);
+        case TerminalCommand::AddReminder:
+            return addReminderCommand(arguments);
+        case TerminalCommand::DeleteReminders:
+            return deleteRemindersCommand(arguments);
     }
     return Failed;
 }

@@ -10,8 +10,9 @@
 bool isTerminalCommandLine(const std::vector<std::string>& arguments);
 
 // Runs the command line (the arguments after the program's name) and returns the exit status:
-// 0 done, 1 "--upcoming" or "--import-vcard" found nothing, 2 an error (its message on standard
-// error).
+// 0 done, 1 nothing to do ("--upcoming" or "--import-vcard" found nothing, "--add" found the
+// reminder already listed, "--delete" found no such reminder), 2 an error or a refusal (its
+// message on standard error).
 int runTerminalCommands(const std::vector<std::string>& arguments);
 
 // What a start without a display says on standard error before it ends with status 2.

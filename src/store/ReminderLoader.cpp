@@ -32,13 +32,21 @@ void writeHeader(ReminderTable& table) {
     table.setCell(ReminderTable::Category, 0, uiText("ReminderTable", "Category"));
 }
 
-// Every record of the open file but one, as the bytes of the new file.
-std::string contentWithout(ReminderFile& file, long skippedRecord) {
+// Every record of the open file but the skipped ones, as the bytes of the new file.
+std::string contentWithout(ReminderFile& file, std::vector<long> skippedRecords) {
     const std::vector<unsigned char> records = file.readBlock(file.sizeInRecords());
-    std::string content(records.begin(), records.end());
-    const std::size_t offset = static_cast<std::size_t>(skippedRecord) * RecordSize;
-    if (skippedRecord >= 0 && offset < content.size()) {
-        content.erase(offset, RecordSize);
+    std::string content;
+    content.reserve(records.size());
+    std::sort(skippedRecords.begin(), skippedRecords.end());
+    const auto kept = [&](std::size_t record) {
+        return !std::binary_search(skippedRecords.begin(), skippedRecords.end(),
+                                   static_cast<long>(record));
+    };
+    for (std::size_t offset = 0; offset < records.size(); offset += RecordSize) {
+        if (kept(offset / RecordSize)) {
+            content.append(records.begin() + static_cast<std::ptrdiff_t>(offset),
+                           records.begin() + static_cast<std::ptrdiff_t>(offset + RecordSize));
+        }
     }
     return content;
 }
@@ -124,11 +132,16 @@ void rewriteReminder(ReminderFile& file, long recordNumber, const std::string& n
 }
 
 void deleteReminderRecord(ReminderFile& file, const std::string& dataDir, long recordNumber) {
+    deleteReminderRecords(file, dataDir, {recordNumber});
+}
+
+void deleteReminderRecords(ReminderFile& file, const std::string& dataDir,
+                           const std::vector<long>& recordNumbers) {
     file.checkWritable();
     const std::string path = dataDir + ReminderFileName;
     // The open file is the one at the path, as the check found: its records are the list's.
     file.seek(0);
-    const std::string content = contentWithout(file, recordNumber);
+    const std::string content = contentWithout(file, recordNumbers);
     file.close();
     replaceFileWith(path, dataDir + BackupFileName, content);
 }

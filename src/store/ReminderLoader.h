@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/CalendarDate.h"
 #include "store/ReminderFile.h"
@@ -52,6 +53,10 @@ void rewriteReminder(ReminderFile& file, long recordNumber, const std::string& n
 // changes when the file may not be written or is no longer the one loaded (as
 // ReminderFile::checkWritable).
 void deleteReminderRecord(ReminderFile& file, const std::string& dataDir, long recordNumber);
+// The same without each record of recordNumbers, in one replace: the file then holds all its old
+// records or none of those.
+void deleteReminderRecords(ReminderFile& file, const std::string& dataDir,
+                           const std::vector<long>& recordNumbers);
 
 // Removes the scratch files of deletions in dataDir that a kill or a power cut stopped. Only while
 // no other process can be writing the reminder file.

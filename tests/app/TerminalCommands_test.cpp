@@ -315,7 +315,8 @@ TEST_F(TerminalCommandsTest, VersionAndHelp) {
     EXPECT_EQ(help.status, 0);
     for (const char* command :
          {"--upcoming[=DAYS]", "--import-vcard=FILE", "--export-ical=FILE", "--today=YYYY-MM-DD",
-          "--version", "--overwrite", "--export-ical=-"}) {
+          "--version", "--overwrite", "--export-ical=-", "--add=NAME", "--date=DD/MM/YYYY",
+          "--category=C", "--colour=N", "--delete=NAME", "--all"}) {
         EXPECT_NE(help.out.find(command), std::string::npos) << command;
     }
 }
@@ -421,6 +422,149 @@ TEST_F(TerminalCommandsTest, ImportAddsTheContactsOnceAndRefusesWhileTervaloRuns
     EXPECT_EQ(refused.status, 2);
     EXPECT_NE(refused.err.find("Tervalo is running"), std::string::npos) << refused.err;
     EXPECT_EQ(readWholeFile(remindersPath()), before);
+}
+
+// 48 letters and a two-byte "é": the 50 bytes a reminder's name holds.
+const std::string FiftyByteName = std::string(48, 'x') + "\xc3\xa9";
+
+// "--add" checks what the add/edit dialog checks, and its own arguments, before it touches the
+// list.
+TEST_F(TerminalCommandsTest, AddRefusesWhatTheDialogRefuses) {
+    writeReminders(SomeReminders);
+    const std::string before = readWholeFile(remindersPath());
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string reason;
+    };
+    const std::vector<Case> cases{
+        {{"--add=x" + FiftyByteName, "--date=24/12/1969"},
+         "the name takes 51 bytes, more than the 50 a reminder holds"},
+        {{"--add=   ", "--date=24/12/1969"}, "the name is blank"},
+        {{"--add=", "--date=24/12/1969"}, "--add needs a value"},
+        {{"--add=Anna\nSmith", "--date=24/12/1969"}, "the name is not one line of UTF-8 text"},
+        {{"--add=Anna \xe9", "--date=24/12/1969"}, "the name is not one line of UTF-8 text"},
+        {{"--add=Anna", "--date=31/02/2024"}, "'31/02/2024' is not a valid date"},
+        {{"--add=Anna", "--date=29/02/2023"}, "'29/02/2023' is not a valid date"},
+        {{"--add=Anna", "--date=24/13"}, "'24/13' is not a valid date"},
+        {{"--add=Anna", "--date=24/12/69"}, "--date takes a date DD/MM/YYYY, or DD/MM"},
+        {{"--add=Anna", "--date=1969-12-24"}, "--date takes a date DD/MM/YYYY, or DD/MM"},
+        {{"--add=Anna"}, "--add needs --date=DD/MM/YYYY"},
+        {{"--add=Anna", "--date=24/12/1969", "--category=Work"},
+         "there is no category 'Work'; the categories are All, Personal, Family"},
+        {{"--add=Anna", "--date=24/12/1969", "--colour=19"},
+         "--colour takes a number from 0 to 18"},
+        {{"--add=Anna", "--date=24/12/1969", "--colour=-1"},
+         "--colour takes a number from 0 to 18"},
+        {{"--add=Anna", "--date=24/12/1969", "--colour=red"},
+         "--colour takes a number from 0 to 18"},
+        {{"--add=Anna", "--date=24/12/1969", "--all"}, "--all goes with --delete only"},
+        {{"--delete=Anna", "--category=Family"}, "--category goes with --add only"},
+        {{"--upcoming", "--date=24/12/1969"}, "--date goes with --add or --delete only"},
+        {{"--add=Anna", "--delete=Anna", "--date=24/12/1969"}, "give one command at a time"}};
+    writeWholeFile(m_folder.file("Tervalo.INI"), "[Category]\nCats=2\n2=Family\n");
+    for (const Case& refused : cases) {
+        SCOPED_TRACE(refused.arguments.front() + " " + refused.arguments.back());
+        const Finished finished = run(refused.arguments);
+        EXPECT_EQ(finished.status, 2);
+        EXPECT_EQ(finished.out, "");
+        EXPECT_TRUE(finished.err.starts_with("tervalo: " + refused.reason)) << finished.err;
+    }
+    EXPECT_EQ(readWholeFile(remindersPath()), before);
+}
+
+// What "--add" stores reads back as the dialog stores it: the date in the list's own format, the
+// category as the list spells it, the colour given; a date without a year in the year of unknown
+// years. The same reminder again adds nothing.
+TEST_F(TerminalCommandsTest, AddedRemindersReadBack) {
+    writeReminders({{"Old", "01.01.1950|04|Work"}});
+    writeWholeFile(m_folder.file("Tervalo.INI"),
+                   "[Preferences]\nDateFormat=dd.MM.yyyy\n[Category]\nCats=2\n2=Family\n");
+    const Finished added =
+        run({"--add=" + FiftyByteName, "--date=24/12/1969", "--category=fAMILY", "--colour=9"});
+    EXPECT_EQ(added.status, 0) << added.err;
+    EXPECT_EQ(added.out, "Added '" + FiftyByteName + "' on 24.12.1969.\n");
+    EXPECT_EQ(added.err, "");
+    const Finished yearless = run({"--add=Bob", "--date=1/3"});
+    EXPECT_EQ(yearless.status, 0) << yearless.err;
+    const std::string expected = recordBytes("Old", "01.01.1950|04|Work") +
+                                 recordBytes(FiftyByteName, "24.12.1969|09|Family") +
+                                 recordBytes("Bob", "01.03.1604|18|All");
+    EXPECT_EQ(readWholeFile(remindersPath()), expected);
+    const Finished upcoming = run({"--today=2026-02-28", "--upcoming=300"});
+    EXPECT_EQ(upcoming.out,
+              "2026-03-01\t1\tBob\t\tAll\n2026-12-24\t299\t" + FiftyByteName + "\t57\tFamily\n");
+
+    const Finished again = run({"--add=" + FiftyByteName, "--date=24/12/1969"});
+    EXPECT_EQ(again.status, 1);
+    EXPECT_EQ(again.err, "tervalo: '" + FiftyByteName +
+                             "' on 24/12/1969 is in the list already; nothing added\n");
+    EXPECT_EQ(readWholeFile(remindersPath()), expected);
+}
+
+// "--delete" takes the reminders named exactly so, narrowed by "--date"; it deletes one, or
+// several only with "--all", in one rewrite, and says when it found none.
+TEST_F(TerminalCommandsTest, DeleteTakesOneReminderOrEveryOneWithAll) {
+    const std::string annaThen = recordBytes("Anna", "24/12/1969|18|All");
+    const std::string bob = recordBytes("Bob", "01/03/2000|18|All");
+    const std::string annaLater = recordBytes("Anna", "05/05/1980|09|Personal");
+    const std::string anna = recordBytes("anna", "05/05/1980|18|All");
+    const std::string list = annaThen + bob + annaLater + anna;
+    writeWholeFile(remindersPath(), list);
+
+    const Finished ambiguous = run({"--delete=Anna"});
+    EXPECT_EQ(ambiguous.status, 2);
+    EXPECT_EQ(ambiguous.err,
+              "tervalo: 2 reminders are named 'Anna'; add --date to choose one, "
+              "or --all to delete every one\n");
+    const Finished nobody = run({"--delete=Carl"});
+    EXPECT_EQ(nobody.status, 1);
+    EXPECT_EQ(nobody.err, "tervalo: no reminder is named 'Carl'\n");
+    const Finished otherDay = run({"--delete=Anna", "--date=24/12/1970"});
+    EXPECT_EQ(otherDay.status, 1);
+    EXPECT_EQ(otherDay.err, "tervalo: no reminder named 'Anna' is on 24/12/1970\n");
+    EXPECT_EQ(run({"--delete=Anna", "--date=30/02/1980"}).status, 2);
+    EXPECT_EQ(readWholeFile(remindersPath()), list);
+
+    const Finished narrowed = run({"--delete=Anna", "--date=5/5/1980"});
+    EXPECT_EQ(narrowed.status, 0) << narrowed.err;
+    EXPECT_EQ(narrowed.out, "1 reminder deleted.\n");
+    EXPECT_EQ(readWholeFile(remindersPath()), annaThen + bob + anna);
+
+    writeWholeFile(remindersPath(), list);
+    const Finished every = run({"--delete=Anna", "--all"});
+    EXPECT_EQ(every.status, 0) << every.err;
+    EXPECT_EQ(every.out, "2 reminders deleted.\n");
+    EXPECT_EQ(readWholeFile(remindersPath()), bob + anna);
+    EXPECT_FALSE(fileExists(m_folder.file("Tervalo.BAK")));
+
+    // Two on the same day stay ambiguous, and go together with "--all".
+    writeWholeFile(remindersPath(), bob + bob + anna);
+    const Finished sameDay = run({"--delete=Bob", "--date=01/03/2000"});
+    EXPECT_EQ(sameDay.status, 2);
+    EXPECT_EQ(sameDay.err,
+              "tervalo: 2 reminders named 'Bob' are on 01/03/2000; add --all to "
+              "delete every one\n");
+    EXPECT_EQ(run({"--delete=Bob", "--date=01/03/2000", "--all"}).status, 0);
+    EXPECT_EQ(readWholeFile(remindersPath()), anna);
+}
+
+// Both commands are refused while Tervalo runs: the running program holds the list open.
+TEST_F(TerminalCommandsTest, AddAndDeleteAreRefusedWhileTervaloRuns) {
+    writeReminders(SomeReminders);
+    const std::string before = readWholeFile(remindersPath());
+    const std::string lockPath = m_lockFolder.file("Tervalo.lock");
+    const int lock = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    ASSERT_EQ(::flock(lock, LOCK_EX | LOCK_NB), 0);
+    for (const std::vector<std::string>& command : std::vector<std::vector<std::string>>{
+             {"--add=Bob", "--date=01/03/2000"}, {"--delete=New Year"}}) {
+        const Finished refused = run(command);
+        EXPECT_EQ(refused.status, 2) << command.front();
+        EXPECT_EQ(refused.err,
+                  "tervalo: Tervalo is running; close it first, it holds the reminder file\n");
+    }
+    ::close(lock);
+    EXPECT_EQ(readWholeFile(remindersPath()), before);
+    EXPECT_EQ(run({"--delete=New Year"}).status, 0);
 }
 
 TEST_F(TerminalCommandsTest, TheExportReadsBackInACalendarLibrary) {

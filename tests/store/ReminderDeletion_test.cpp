@@ -55,6 +55,15 @@ TEST_F(ReminderDeletionTest, DropsAnIncompleteTailAndCanEmptyTheFile) {
     EXPECT_EQ(readWholeFile(dataFile()), "");
 }
 
+TEST_F(ReminderDeletionTest, SeveralRecordsGoInOneRewriteWhateverTheirOrder) {
+    const std::string five = numberedRecords(5);
+    writeWholeFile(dataFile(), five);
+    m_file.open(dataFile());
+    deleteReminderRecords(m_file, m_dir.path(), {3, 0, 4});
+    EXPECT_EQ(readWholeFile(dataFile()), five.substr(RecordSize, 2 * RecordSize));
+    EXPECT_FALSE(fileExists(backupFile()));
+}
+
 struct FailureCase {
     FileStep step;
     const char* fileName;

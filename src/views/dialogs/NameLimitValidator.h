@@ -19,6 +19,8 @@ public:
     // Takes text as the stored name and widens the limits to it until the next call; an empty
     // text restores them.
     void allowUpTo(const QString& text);
+    // Whether text is the stored name last given to allowUpTo.
+    bool isStoredName(const QString& text) const { return text == m_storedName; }
 
     State validate(QString& input, int& position) const override;
 

@@ -8,6 +8,7 @@
 #include <QToolButton>
 
 #include "app/Windows.h"
+#include "platform/Clock.h"
 #include "platform/DateFormatRules.h"
 #include "platform/DateText.h"
 #include "platform/desktop/DesignFont.h"
@@ -22,6 +23,7 @@
 #include "views/dialogs/NameLimitValidator.h"
 #include "views/dialogs/TForm2.h"
 #include "views/dialogs/logic/DateMask.h"
+#include "views/dialogs/logic/ReminderEntryCheck.h"
 #include "views/main/TForm1.h"
 
 namespace {
@@ -143,24 +145,25 @@ void TFormAddItem::showCorrection(const std::string& text) {
 
 void TFormAddItem::Button_okClick() {
     const std::string dateText = Edit2->maskedText();
-    // A name of blanks only would show as no name at all.
-    if (Edit1->text().trimmed().isEmpty() || dateText.empty()) {
-        showCorrection(uiText("TFormAddItem", NoDataMessage));
-        return;
+    const EntryCheck check = checkReminderEntry(
+        {Edit1->text().toStdString(), dateText, m_nameLimit->isStoredName(Edit1->text())},
+        shortDateFormat(), currentClock().today().year);
+    switch (check.problem) {
+        case EntryProblem::NoData:
+            showCorrection(uiText("TFormAddItem", NoDataMessage));
+            return;
+        case EntryProblem::NameTooLong:
+            showCorrection(uiText("TFormAddItem", NameTooLongMessage));
+            Edit1->setFocus();
+            return;
+        case EntryProblem::InvalidDate:
+            showCorrection(dateText + uiText("TFormAddItem", InvalidDateSuffix));
+            Edit2->setFocus();
+            return;
+        case EntryProblem::None:
+            break;
     }
-    // A name is never cut after the dialog closed.
-    if (!Edit1->hasAcceptableInput()) {
-        showCorrection(uiText("TFormAddItem", NameTooLongMessage));
-        Edit1->setFocus();
-        return;
-    }
-    try {
-        Edit2->setMaskedText(dateToStr(strToDate(dateText)));
-    } catch (const std::exception&) {
-        showCorrection(dateText + uiText("TFormAddItem", InvalidDateSuffix));
-        Edit2->setFocus();
-        return;
-    }
+    Edit2->setMaskedText(dateToStr(check.date));
     accept();
 }
 

@@ -4,9 +4,10 @@
 In a fresh folder beside a copy of tervalo.exe:
   first start: the "New data file !" box shows and is answered; Tervalo.DAT and Tervalo.INI
   are created beside the program, the settings holding the version resource's third number;
-  a second start while the first runs ends at once (the named mutex);
+  a second start while the first runs ends at once (the named mutex), and "--add" is refused;
   "--version" and "--upcoming" print what the Linux build prints for the same files (CR LF line
-  ends aside, as Windows writes text), from a folder whose name no code page holds;
+  ends aside, as Windows writes text), from a folder whose name no code page holds, and so do
+  "--add" and "--delete" of a name no code page holds, which write the same list;
   a start with "AutoRun" on writes the Run value, read back with "wine reg query";
   check-and-exit with a reminder on today's date shows its alert box and ends once it is answered.
 Usage: wine_smoke.py TERVALO_EXE LINUX_TERVALO WORK_FOLDER
@@ -174,7 +175,14 @@ def first_start_and_second_instance(wine, work, exe):
     second = wine.run(str(folder / "tervalo.exe"), seconds=30)
     check(second.returncode == 0, f"the second start ended with status {second.returncode}")
     check(first.poll() is None, "the second start ended the first one")
-    print("ok: first start (new data file box, files beside the program), second start ends")
+    # The running window holds the list open: a script's change is refused, the list untouched.
+    refused = wine.run(str(folder / "tervalo.exe"), "--add=Refused", "--date=01/01/2000")
+    check(refused.returncode == 2 and b"Tervalo is running" in refused.stderr,
+          f"--add while the window runs ended with status {refused.returncode} "
+          f"({refused.stderr!r})")
+    check((folder / "Tervalo.DAT").stat().st_size == 0, "--add wrote while the window ran")
+    print("ok: first start (new data file box, files beside the program), second start ends, "
+          "--add is refused meanwhile")
 
 
 def list_files(today):
@@ -214,6 +222,23 @@ def same_output_as_linux(wine, work, exe, linux, records, settings):
               f"{argument} printed {ours.stdout!r} (status {ours.returncode}, errors "
               f"{ours.stderr!r}); the Linux build printed {theirs.stdout!r}")
     print("ok: --version and --upcoming print what the Linux build prints")
+    # A name no one code page holds reaches the list whole through the wide command line, and
+    # the two builds write the same records.
+    name = "Zoë Ωμέγα 日本"
+    for arguments in ((f"--add={name}", "--date=24/12/1969", "--colour=9"), (f"--delete={name}",)):
+        ours = wine.run(str(windows_folder / "tervalo.exe"), *arguments)
+        theirs = subprocess.run([str(linux_folder / "tervalo"), *arguments],
+                                env=linux_environment, capture_output=True, timeout=30)
+        check(theirs.returncode == 0, f"the Linux build's {arguments[0]} failed: {theirs.stderr!r}")
+        check(ours.returncode == 0 and ours.stdout.replace(b"\r\n", b"\n") == theirs.stdout,
+              f"{arguments[0]} printed {ours.stdout!r} (status {ours.returncode}, errors "
+              f"{ours.stderr!r}); the Linux build printed {theirs.stdout!r}")
+        written = (windows_folder / "Tervalo.DAT").read_bytes()
+        check(written == (linux_folder / "Tervalo.DAT").read_bytes(),
+              f"after {arguments[0]} the lists differ: {written!r}")
+    check((windows_folder / "Tervalo.DAT").read_bytes() == records,
+          "--delete did not leave the list as it was before --add")
+    print("ok: --add and --delete write what the Linux build writes")
 
 
 def autorun_writes_run_value(wine, work, exe, records, settings):

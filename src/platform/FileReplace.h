@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <string>
+#include <string_view>
 
 // Who may read a file that a replace creates; a file that is there already keeps its own mode.
 enum class NewFileAccess {
@@ -21,6 +23,17 @@ enum class NewFileAccess {
 // target is untouched and no scratch file remains.
 void replaceFileWith(const std::string& target, const std::string& scratchPath,
                      const std::string& content, NewFileAccess access = NewFileAccess::Private);
+
+// Takes the content of a replace, a piece at a time, in order.
+using ContentWriter = std::function<void(std::string_view piece)>;
+// Makes the content of a replace while it is written, handing each piece to the writer; what it
+// throws ends the replace as a failed write does (the file untouched, no scratch file left).
+using ContentProducer = std::function<void(const ContentWriter& write)>;
+
+// replaceFileWith for content that is made as it is written, so that a large file need not be
+// held in memory whole.
+void replaceFileWith(const std::string& target, const std::string& scratchPath,
+                     const ContentProducer& produce, NewFileAccess access = NewFileAccess::Private);
 
 // Removes the scratch files that replaces of target through scratchPath left when a kill or a
 // power cut stopped them. Only while no other process can be replacing the file.

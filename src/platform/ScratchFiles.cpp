@@ -101,12 +101,18 @@ int createScratchFileFor(const std::string& target, const std::string& stem, mod
 
 void fillScratchFile(int fd, const std::string& target, const std::string& content,
                      const std::function<void()>& prepare) {
+    fillScratchFile(
+        fd, target, [&content](const ContentWriter& write) { write(content); }, prepare);
+}
+
+void fillScratchFile(int fd, const std::string& target, const ContentProducer& produce,
+                     const std::function<void()>& prepare) {
     auto& calls = fileSystemCalls();
     try {
         if (prepare) {
             prepare();
         }
-        writeAll(fd, content, target);
+        produce([fd, &target](std::string_view piece) { writeAll(fd, piece, target); });
         if (calls.fsync(fd) != 0) {
             failFileOperation("flush", target, errno);
         }

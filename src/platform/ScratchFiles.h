@@ -5,6 +5,8 @@
 
 #include <sys/types.h>
 
+#include "platform/FileReplace.h"
+
 // The scratch files that crash-safe replaces write before they put them in place: their names,
 // their creation and their content.
 
@@ -30,4 +32,7 @@ int createScratchFileFor(const std::string& target, const std::string& stem, mod
 // and closes it. Throws FileError naming target, the file that the scratch file is to replace,
 // when a step fails (a full disk names the user's file); the file is closed either way.
 void fillScratchFile(int fd, const std::string& target, const std::string& content,
+                     const std::function<void()>& prepare = {});
+// The same with content that produce makes while it is written.
+void fillScratchFile(int fd, const std::string& target, const ContentProducer& produce,
                      const std::function<void()>& prepare = {});

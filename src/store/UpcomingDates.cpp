@@ -3,51 +3,13 @@
 #include <algorithm>
 #include <array>
 
-#include "platform/Clock.h"
-#include "platform/DateText.h"
-#include "platform/Errors.h"
-#include "platform/FileKind.h"
 #include "store/Anniversary.h"
-#include "store/DateInfo.h"
-#include "store/RecordStream.h"
-#include "store/ReminderLoader.h"
+#include "store/StoredReminders.h"
 
 namespace {
 
 // The last day a date text, a terminal line or a calendar can hold: years have four digits.
 constexpr CalendarDate LastDay{9999, 12, 31};
-
-// A damaged record may hold NUL bytes within a field's length: what is printed or exported ends
-// at the first of them, so that none reaches a terminal or a calendar file.
-std::string_view upToFirstNul(std::string_view text) {
-    return text.substr(0, text.find('\0'));
-}
-
-// A reminder as read from its record, its texts valid while the record is visited.
-struct StoredReminder {
-    std::string_view name;
-    CalendarDate date;
-    std::string_view category;
-};
-
-// Hands every reminder of the file to visit in file order, its name and category cut at a NUL
-// byte, without a table. A date text that does not parse ends the read with ConversionError, as
-// the load does.
-template <typename Visit>
-void forEachStoredReminder(const std::string& dataDir, Visit&& visit) {
-    if (!somethingIsAt(dataDir + ReminderFileName)) {
-        return;
-    }
-    ReminderFile file;
-    file.open(dataDir + ReminderFileName);
-    const int currentYear = currentClock().today().year;
-    const ShortDateFormat& format = shortDateFormat();
-    forEachRecord(file, [&](long, const RecordFields& fields) {
-        const DateInfoViews parts = splitDateInfoViews(fields.dateInfo);
-        visit({upToFirstNul(fields.name), parseDate(parts.dateText, format, currentYear),
-               upToFirstNul(parts.category)});
-    });
-}
 
 // The days from today to the next occurrence of every day and month, worked out once for a
 // whole list: a reminder's next occurrence depends on its day and month alone.

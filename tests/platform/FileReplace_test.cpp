@@ -148,6 +148,29 @@ TEST_F(FileReplaceTest, AFailedReplaceLeavesTheFileAndNoScratch) {
     }
 }
 
+// Content made while it is written arrives whole, in order; a failure while it is made leaves the
+// file as it was, however much had been written, and no scratch file.
+TEST_F(FileReplaceTest, ContentMadeWhileWrittenArrivesWholeOrNotAtAll) {
+    const std::string block(100000, 'x');
+    writeWholeFile(m_target, "old");
+    replaceFileWith(m_target, m_dir.file("Tervalo.INI.new"), [&](const ContentWriter& write) {
+        write("first ");
+        write(block);
+        write(" last");
+    });
+    EXPECT_EQ(readWholeFile(m_target), "first " + block + " last");
+
+    writeWholeFile(m_target, "old");
+    EXPECT_THROW(replaceFileWith(m_target, m_dir.file("Tervalo.INI.new"),
+                                 [&](const ContentWriter& write) {
+                                     write(block);
+                                     throw ConversionError("made no further");
+                                 }),
+                 ConversionError);
+    EXPECT_EQ(readWholeFile(m_target), "old");
+    EXPECT_EQ(filesIn(m_dir.path()), (Names{"Tervalo.INI"}));
+}
+
 TEST_F(FileReplaceTest, StartUpRemovesOnlyScratchFilesOfTheReplace) {
     const Names removed = {"Tervalo.INI.new~a1B2c3", "Tervalo.INI.new~zzzzzz",
                            "Tervalo.INI.new~ABCXYZ", "Tervalo.INI.new~098765"};

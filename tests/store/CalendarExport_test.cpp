@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -276,6 +277,52 @@ TEST_F(CalendarFileTest, AsRootDoesNotFollowALinkAnotherUserPlantedInASharedFold
               std::string::npos);
     EXPECT_EQ(readWholeFile(victim), "BEGIN:VCALENDAR\r\nmine\r\n");
     EXPECT_EQ(filesIn(m_mine.path()), (std::vector<std::string>{"calendar-of-mine.ics", "shared"}));
+}
+
+// A list long enough that its calendar is written in several blocks.
+std::string manyRecords(int count) {
+    std::string records;
+    for (int i = 0; i < count; ++i) {
+        records +=
+            recordBytes("Name, " + std::to_string(i % 700),
+                        std::to_string(1 + i % 28) + "/0" + std::to_string(1 + i % 9) + "/19" +
+                            std::to_string(10 + i % 90) + "|18|Cat;" + std::to_string(i % 3));
+    }
+    return records;
+}
+
+TEST_F(CalendarFileTest, ALongListIsWrittenWholeAndInOrder) {
+    constexpr int Count = 3000;
+    writeWholeFile(m_data.file("Tervalo.DAT"), manyRecords(Count));
+    const std::string target = m_mine.file("long.ics");
+    EXPECT_EQ(exportTo(target), std::size_t{Count});
+    const std::string calendar = readWholeFile(target);
+    EXPECT_EQ(calendar, iCalendarText(readReminderDates(m_data.path()), utcStamp(0), "1.1.3.0"));
+    EXPECT_EQ(calendar, exportedCalendar(m_data.path(), "1.1.3.0", 0).text);
+    // Every reminder's event, in file order, with the UID it has in a calendar of its own.
+    const std::vector<ReminderDate> reminders = readReminderDates(m_data.path());
+    const std::vector<std::string> uids = uidsOf(calendar);
+    ASSERT_EQ(uids.size(), std::size_t{Count});
+    std::map<std::string, int> seen;
+    for (std::size_t i = 0; i < uids.size(); ++i) {
+        const std::string key = reminders[i].name + '\n' + isoDateText(reminders[i].date);
+        ASSERT_EQ(uids[i], reminderUid(reminders[i], seen[key]++)) << i;
+    }
+    EXPECT_TRUE(calendar.ends_with("END:VEVENT\r\nEND:VCALENDAR\r\n"));
+}
+
+// A date that does not read after many blocks were written leaves the calendar that was there and
+// no scratch file.
+TEST_F(CalendarFileTest, ADateThatDoesNotReadLeavesTheOldCalendar) {
+    writeWholeFile(m_data.file("Tervalo.DAT"),
+                   manyRecords(3000) + recordBytes("Broken", "31/02/1970|18|All"));
+    const std::string target = m_mine.file("cal.ics");
+    const std::string old = "BEGIN:VCALENDAR\r\nold\r\n";
+    writeWholeFile(target, old);
+    EXPECT_THROW(exportTo(target), ConversionError);
+    EXPECT_THROW(exportedCalendar(m_data.path(), "1.1.3.0", 0), ConversionError);
+    EXPECT_EQ(readWholeFile(target), old);
+    EXPECT_EQ(filesIn(m_mine.path()), std::vector<std::string>{"cal.ics"});
 }
 
 }  // namespace

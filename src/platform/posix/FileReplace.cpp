@@ -64,7 +64,7 @@ std::string replacedFilePath(const std::string& path) {
 }
 
 void replaceFileWith(const std::string& target, const std::string& scratchPath,
-                     const std::string& content, NewFileAccess access) {
+                     const ContentProducer& produce, NewFileAccess access) {
     const std::string file = replacedFilePath(target);
     const auto old = existingFile(file);
     if (old) {
@@ -76,7 +76,7 @@ void replaceFileWith(const std::string& target, const std::string& scratchPath,
     const mode_t mode = old || access == NewFileAccess::Private ? 0600 : 0666;
     const int fd = createScratchFileFor(file, folder + scratchFileName(scratchPath), mode, scratch);
     try {
-        fillScratchFile(fd, file, content, [&] {
+        fillScratchFile(fd, file, produce, [&] {
             if (old) {
                 keepProtection(fd, file, *old);
             }

@@ -30,13 +30,13 @@ std::string replacedFilePath(const std::string& path) {
 
 // A new file takes the access rights of its folder, as every new file on Windows does.
 void replaceFileWith(const std::string& target, const std::string& scratchPath,
-                     const std::string& content, NewFileAccess) {
+                     const ContentProducer& produce, NewFileAccess) {
     refuseReadOnly(target);
     std::string scratch;
     const int fd = createScratchFileFor(target, folderOf(target) + scratchFileName(scratchPath),
                                         0666, scratch);
     try {
-        fillScratchFile(fd, target, content);
+        fillScratchFile(fd, target, produce);
         if (fileSystemCalls().rename(scratch.c_str(), target.c_str()) != 0) {
             failFileOperation("replace", target, errno);
         }

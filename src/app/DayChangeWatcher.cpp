@@ -56,6 +56,9 @@ void DayChangeWatcher::loaded() {
 void DayChangeWatcher::look() {
     scheduleNextLook();
     const CalendarDate today = m_clock.today();
+    if (m_hooks.looked) {
+        m_hooks.looked(today);
+    }
     if (m_reloading || !reloadIsDue(today)) {
         return;
     }

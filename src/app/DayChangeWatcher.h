@@ -23,6 +23,8 @@ public:
         std::function<std::chrono::minutes()> remindAt;
         // The reload itself; it reports its date through loaded().
         std::function<void()> reload;
+        // Each look's date, whether or not a reload follows: what belongs to a past day can go.
+        std::function<void(const CalendarDate& today)> looked;
     };
 
     DayChangeWatcher(const Clock& clock, Hooks hooks,

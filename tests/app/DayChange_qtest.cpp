@@ -30,7 +30,8 @@ struct CountingWatcher {
                        if (loadsSucceed) {
                            watcher.loaded();
                        }
-                   }},
+                   },
+                   {}},
                   interval) {
         watcher.loaded();
     }

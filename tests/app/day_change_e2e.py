@@ -1,6 +1,7 @@
 """The built program under faketime, started three seconds before midnight with a reminder for
 the next day: its alert comes after midnight without any action, as a desktop notification to a
-mock notification service on a private session bus. Everything it starts it ends."""
+mock notification service on a private session bus, and the last day's notification is closed.
+Everything it starts it ends."""
 
 import glob
 import os
@@ -36,10 +37,14 @@ def faketime_library():
     return found[0]
 
 
-def notified_bodies(bus):
+def calls_of(bus, wanted):
     mock = bus.get_object("org.freedesktop.Notifications", "/org/freedesktop/Notifications")
     calls = mock.GetCalls(dbus_interface="org.freedesktop.DBus.Mock")
-    return [str(arguments[4]) for _, method, arguments in calls if method == "Notify"]
+    return [arguments for _, method, arguments in calls if method == wanted]
+
+
+def notified_bodies(bus):
+    return [str(arguments[4]) for arguments in calls_of(bus, "Notify")]
 
 
 def run_until_midnight(program, environment, bus, start_time):
@@ -66,6 +71,10 @@ def run_until_midnight(program, environment, bus, start_time):
         time.sleep(1)
         if len(notified_bodies(bus)) != 2:
             sys.exit("more than one reload for one change of day: %r" % notified_bodies(bus))
+        # The template numbers its notifications from 1: the last day's was the first.
+        closed = [int(arguments[0]) for arguments in calls_of(bus, "CloseNotification")]
+        if closed != [1]:
+            sys.exit("closed notifications %r after midnight, expected [1]" % closed)
         tervalo.send_signal(signal.SIGTERM)
         if tervalo.wait(10) != 0:
             sys.exit("the program ended with status %d" % tervalo.returncode)

@@ -94,17 +94,29 @@ public:
     bool refusing = false;
 };
 
-// A notification service that records what it shows; while unavailable, none answers.
+// A notification service that records what it shows, numbering its notifications from 1, and
+// what it was asked to replace and withdraw; while unavailable, none answers.
 class RecordingNotifications : public DesktopNotifications {
 public:
-    bool show(const DesktopNotification& notification) override {
-        if (available) {
-            shown.push_back(notification);
+    std::optional<NotificationId> show(const DesktopNotification& notification,
+                                       NotificationId replaced) override {
+        if (!available) {
+            return std::nullopt;
         }
-        return available;
+        shown.push_back(notification);
+        replacedIds.push_back(replaced);
+        return replaced != NewNotification ? replaced : ++m_lastId;
     }
+    void withdraw(NotificationId id) override { withdrawn.push_back(id); }
+
     std::vector<DesktopNotification> shown;
+    // For each shown notification, the number it replaced (NewNotification for none).
+    std::vector<NotificationId> replacedIds;
+    std::vector<NotificationId> withdrawn;
     bool available = true;
+
+private:
+    NotificationId m_lastId = 0;
 };
 
 // A clock that says what the test sets: a date, and the time of day (midnight unless set).

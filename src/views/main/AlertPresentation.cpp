@@ -1,12 +1,14 @@
 #include "views/main/AlertPresentation.h"
 
+#include "platform/Clock.h"
 #include "platform/desktop/DesktopServices.h"
 #include "settings/OptionSwitches.h"
 
-void presentAlert(const SettingsFile* settings, const std::string& boxText,
+void presentAlert(const SettingsFile* settings, DayNotifications& notifications,
+                  const NoticeKey& key, const std::string& boxText,
                   const std::string& notificationBody) {
     if (settings != nullptr && readSwitch(*settings, OptionSwitch::DesktopNotifications) &&
-        desktopNotifications().show({ApplicationTitle, notificationBody})) {
+        notifications.show(key, currentClock().today(), {ApplicationTitle, notificationBody})) {
         return;
     }
     messageBoxes().show({MessageKind::Information, boxText, {MessageButton::Ok}, {}});

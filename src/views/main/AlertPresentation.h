@@ -2,9 +2,13 @@
 
 #include <string>
 
+#include "views/main/logic/DayNotifications.h"
+
 class SettingsFile;
 
-// Shows an alert or notice of a load: as a desktop notification when "DesktopNotifications" is
-// on and a notification service takes it, otherwise in a message box that waits for OK.
-void presentAlert(const SettingsFile* settings, const std::string& boxText,
+// Shows an alert or notice of a load: as a desktop notification about key, in place of the
+// day's earlier one about it, when "DesktopNotifications" is on and a notification service
+// takes it; otherwise in a message box that waits for OK.
+void presentAlert(const SettingsFile* settings, DayNotifications& notifications,
+                  const NoticeKey& key, const std::string& boxText,
                   const std::string& notificationBody);

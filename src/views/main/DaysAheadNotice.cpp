@@ -10,7 +10,8 @@
 #include "store/UpcomingText.h"
 #include "views/main/AlertPresentation.h"
 
-void showDaysAheadNotice(const ReminderTable& table, const SettingsFile& settings) {
+void showDaysAheadNotice(const ReminderTable& table, const SettingsFile& settings,
+                         DayNotifications& notifications) {
     const int days =
         std::clamp(settings.ReadInteger(settings::Preferences, settings::AlertDaysAhead, 0), 0,
                    settings::MaximumDaysAhead);
@@ -26,5 +27,5 @@ void showDaysAheadNotice(const ReminderTable& table, const SettingsFile& setting
         noticeMessage(upcoming, days, dayMonthPattern(format.format), format.separator);
     std::string notificationBody = message;
     std::replace(notificationBody.begin(), notificationBody.end(), '\r', '\n');
-    presentAlert(&settings, message, notificationBody);
+    presentAlert(&settings, notifications, DaysAheadNoticeKey, message, notificationBody);
 }

@@ -50,12 +50,13 @@ void separator(QWidget* parent, int left) {
 
 }  // namespace
 
-TForm1::TForm1(const QStringList& arguments) {
+TForm1::TForm1(const QStringList& arguments) : m_notifications(desktopNotifications()) {
     buildDesign();
     wireCommands();
     m_visibility = std::make_unique<WindowVisibility>(*this, *Show1, systemTray());
     m_trayIcon = std::make_unique<TrayIcon>(*this, *PopupMenu_tray, systemTray());
-    // A new day reloads as a change of the filter does, so that the day's reminders alert.
+    // A new day reloads as a change of the filter does, so that the day's reminders alert, and
+    // withdraws the last day's notifications whether it reloads or not.
     m_dayChange = std::make_unique<DayChangeWatcher>(
         currentClock(),
         DayChangeWatcher::Hooks{
@@ -64,7 +65,8 @@ TForm1::TForm1(const QStringList& arguments) {
                        readSwitch(*m_settings, OptionSwitch::DayChangeReload);
             },
             [this] { return m_settings ? readRemindTime(*m_settings) : std::chrono::minutes{}; },
-            [this] { runGuarded([this] { ComboBox1Change(); }); }});
+            [this] { runGuarded([this] { ComboBox1Change(); }); },
+            [this](const CalendarDate& today) { m_notifications.dayIs(today); }});
     FormCreate(arguments);
 }
 

@@ -13,6 +13,7 @@
 #include "views/dialogs/CategoryManager.h"
 #include "views/main/ListInTextEditor.h"
 #include "views/main/SortState.h"
+#include "views/main/logic/DayNotifications.h"
 #include "views/main/logic/KeyboardMap.h"
 #include "views/main/logic/WindowLayout.h"
 
@@ -217,6 +218,7 @@ private:
     std::unique_ptr<WindowVisibility> m_visibility;
     std::unique_ptr<TrayIcon> m_trayIcon;
     std::unique_ptr<DayChangeWatcher> m_dayChange;
+    DayNotifications m_notifications;
     ListInTextEditor m_listInTextEditor;
     std::vector<QMenu*> m_menuBarMenus;
 };

@@ -85,7 +85,7 @@ void TForm1::LoadReminders(const std::string& filter) {
     loadReminders(m_reminderFile, DataDir, filter, m_table, hooks);
     if (AlertEnabled && m_settings) {
         StringGrid1->refresh();
-        showDaysAheadNotice(m_table, *m_settings);
+        showDaysAheadNotice(m_table, *m_settings, m_notifications);
     }
 }
 
@@ -96,7 +96,8 @@ void TForm1::CheckDateisToday(const std::string& dateText, const std::string& na
     }
     alertSound().play(AlarmSoundFile);
     presentAlert(
-        m_settings.get(), alertMessage(AlarmText, name),
+        m_settings.get(), m_notifications, reminderNoticeKey(name, dateText),
+        alertMessage(AlarmText, name),
         alertNotificationBody(AlarmText, name, yearsCompleted(strToDate(dateText), today)));
 }
 

@@ -1,6 +1,7 @@
 // Notifications on a private session bus: with no service the call says so, and against a
 // mock notification service each call carries the summary, the body (escaped where the service
-// reads markup), the icon, the hints and no expiry.
+// reads markup), the icon, the hints and no expiry; a notification shown again names the one it
+// replaces, and a withdrawn one is closed.
 #include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -12,32 +13,13 @@
 #include <tuple>
 
 #include "platform/desktop/posix/DBusNotifications.h"
+#include "support/MockNotificationService.h"
 #include "support/PrivateSessionBus.h"
 
 namespace {
 
 constexpr const char* Service = "org.freedesktop.Notifications";
 constexpr const char* Path = "/org/freedesktop/Notifications";
-
-// The mock's record of the calls it took: method name and arguments of each.
-QList<std::pair<QString, QVariantList>> callsTaken() {
-    const QDBusMessage reply = QDBusConnection::sessionBus().call(QDBusMessage::createMethodCall(
-        Service, Path, QStringLiteral("org.freedesktop.DBus.Mock"), QStringLiteral("GetCalls")));
-    QList<std::pair<QString, QVariantList>> calls;
-    const QDBusArgument list = reply.arguments().value(0).value<QDBusArgument>();
-    list.beginArray();
-    while (!list.atEnd()) {
-        qulonglong time = 0;
-        QString method;
-        QVariantList arguments;
-        list.beginStructure();
-        list >> time >> method >> arguments;
-        list.endStructure();
-        calls.push_back({method, arguments});
-    }
-    list.endArray();
-    return calls;
-}
 
 QVariantMap hintsOf(const QVariant& argument) {
     QVariantMap hints;
@@ -67,24 +49,19 @@ class DBusNotificationsTest : public QObject {
     Q_OBJECT
 private:
     std::unique_ptr<PrivateSessionBus> m_bus;
-    QProcess m_mock;
+    std::unique_ptr<MockNotificationService> m_mock;
+    // A service scripted by the test itself.
+    QProcess m_silentMock;
 
     void startMock(const QString& capabilities) {
-        // The mock logs every call, the picture's bytes included, and would stall on a full pipe.
-        m_mock.setStandardOutputFile(QProcess::nullDevice());
-        m_mock.start(
-            QStringLiteral("/usr/bin/python3"),
-            {QStringLiteral("-m"), QStringLiteral("dbusmock"), QStringLiteral("--template"),
-             QStringLiteral("notification_daemon"), QStringLiteral("--parameters"),
-             QStringLiteral("{\"capabilities\": \"%1\"}").arg(capabilities)});
-        QTRY_VERIFY_WITH_TIMEOUT(
-            QDBusConnection::sessionBus().interface()->isServiceRegistered(Service), 15000);
+        m_mock = std::make_unique<MockNotificationService>(capabilities);
+        QVERIFY(m_mock->isRunning());
     }
 
     // A service that answers what it can do, then takes each notification and never answers.
     void startSilentMock() {
-        m_mock.setStandardOutputFile(QProcess::nullDevice());
-        m_mock.start(
+        m_silentMock.setStandardOutputFile(QProcess::nullDevice());
+        m_silentMock.start(
             QStringLiteral("/usr/bin/python3"),
             {QStringLiteral("-m"), QStringLiteral("dbusmock"), QString::fromLatin1(Service),
              QString::fromLatin1(Path), QString::fromLatin1(Service)});
@@ -106,13 +83,14 @@ private:
 private slots:
     void initTestCase() { m_bus = std::make_unique<PrivateSessionBus>(); }
     void cleanup() {
-        endProcess(m_mock);
+        m_mock.reset();
+        endProcess(m_silentMock);
         QTRY_VERIFY(!QDBusConnection::sessionBus().interface()->isServiceRegistered(Service));
     }
     void cleanupTestCase() { m_bus.reset(); }
 
     void withoutAServiceNothingIsShown() {
-        QVERIFY(!DBusNotifications().show({"Tervalo", "Today:\nAnna"}));
+        QVERIFY(!DBusNotifications().show({"Tervalo", "Today:\nAnna"}, NewNotification));
     }
 
     // The first alert waits for the call's time-out; the failure is kept, so that every later
@@ -122,11 +100,11 @@ private slots:
         DBusNotifications notifications;
         QElapsedTimer clock;
         clock.start();
-        QVERIFY(!notifications.show({"Tervalo", "Today:\nAnna"}));
+        QVERIFY(!notifications.show({"Tervalo", "Today:\nAnna"}, NewNotification));
         QVERIFY(clock.elapsed() >= 4000);
         clock.restart();
-        QVERIFY(!notifications.show({"Tervalo", "Today:\nBob"}));
-        QVERIFY(!notifications.show({"Tervalo", "Today:\nCarla"}));
+        QVERIFY(!notifications.show({"Tervalo", "Today:\nBob"}, NewNotification));
+        QVERIFY(!notifications.show({"Tervalo", "Today:\nCarla"}, NewNotification));
         QCOMPARE_LT(clock.elapsed(), 1000);
     }
 
@@ -142,9 +120,8 @@ private slots:
         QFETCH(QString, capabilities);
         QFETCH(QString, body);
         startMock(capabilities);
-        QVERIFY(DBusNotifications().show({"Tervalo", "Today:\nAnn & <Bo>, 57"}));
-        QList<std::pair<QString, QVariantList>> calls = callsTaken();
-        calls.removeIf([](const auto& call) { return call.first != QLatin1String("Notify"); });
+        QVERIFY(DBusNotifications().show({"Tervalo", "Today:\nAnn & <Bo>, 57"}, NewNotification));
+        const QList<std::pair<QString, QVariantList>> calls = m_mock->calls();
         QCOMPARE(calls.size(), 1);
         const QVariantList& arguments = calls.front().second;
         QCOMPARE(arguments.size(), 8);
@@ -159,6 +136,24 @@ private slots:
         QCOMPARE(imageSize(hints.value("image-data")),
                  std::make_tuple(64, 64, qsizetype{64 * 64 * 4}));
         QCOMPARE(arguments[7].toInt(), 0);
+    }
+
+    void aNotificationIsReplacedAndWithdrawn() {
+        startMock(QStringLiteral("body"));
+        DBusNotifications notifications;
+        const std::optional<NotificationId> first =
+            notifications.show({"Tervalo", "Today:\nAnna"}, NewNotification);
+        QVERIFY(first && *first != NewNotification);
+        QCOMPARE(notifications.show({"Tervalo", "Today:\nAnna, again"}, *first), first);
+        notifications.withdraw(*first);
+        const QList<std::pair<QString, QVariantList>> calls = m_mock->calls();
+        QCOMPARE(calls.size(), 3);
+        QCOMPARE(calls[0].first, QStringLiteral("Notify"));
+        QCOMPARE(calls[0].second.value(1).toUInt(), 0U);
+        QCOMPARE(calls[1].first, QStringLiteral("Notify"));
+        QCOMPARE(calls[1].second.value(1).toUInt(), *first);
+        QCOMPARE(calls[2].first, QStringLiteral("CloseNotification"));
+        QCOMPARE(calls[2].second.value(0).toUInt(), *first);
     }
 };
 

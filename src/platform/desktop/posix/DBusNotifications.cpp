@@ -90,20 +90,33 @@ std::optional<QDBusMessage> DBusNotifications::call(const char* method,
     return m_unanswered ? std::nullopt : std::optional(reply);
 }
 
-bool DBusNotifications::show(const DesktopNotification& notification) {
+std::optional<NotificationId> DBusNotifications::show(const DesktopNotification& notification,
+                                                      NotificationId replaced) {
     if (m_unanswered || !QDBusConnection::sessionBus().isConnected()) {
-        return false;
+        return std::nullopt;
     }
     const std::optional<QDBusMessage> capabilities = call("GetCapabilities", {});
     if (!capabilities) {
-        return false;
+        return std::nullopt;
     }
     const std::optional<QDBusMessage> reply =
-        call("Notify", {QString::fromUtf8(notification.summary), 0U, QString::fromLatin1(IconName),
-                        QString::fromUtf8(notification.summary),
+        call("Notify", {QString::fromUtf8(notification.summary), replaced,
+                        QString::fromLatin1(IconName), QString::fromUtf8(notification.summary),
                         bodyFor(QString::fromUtf8(notification.body), *capabilities), QStringList(),
                         hints(), NeverExpires});
-    return reply && reply->type() == QDBusMessage::ReplyMessage;
+    if (!reply || reply->type() != QDBusMessage::ReplyMessage || reply->arguments().isEmpty()) {
+        return std::nullopt;
+    }
+    return reply->arguments().first().toUInt();
+}
+
+// A notification the user closed is no error to the program, and the service's answer changes
+// nothing.
+void DBusNotifications::withdraw(NotificationId id) {
+    if (m_unanswered || !QDBusConnection::sessionBus().isConnected()) {
+        return;
+    }
+    call("CloseNotification", {id});
 }
 
 DesktopNotifications& systemNotifications() {

@@ -9,7 +9,9 @@
 // Notifications through the freedesktop.org notification service on the session bus.
 class DBusNotifications : public DesktopNotifications {
 public:
-    bool show(const DesktopNotification& notification) override;
+    std::optional<NotificationId> show(const DesktopNotification& notification,
+                                       NotificationId replaced) override;
+    void withdraw(NotificationId id) override;
 
 private:
     // The service's reply to a call of method; nothing when it took the call but did not answer

@@ -24,18 +24,26 @@ QSystemTrayIcon* shownTrayIcon() {
 
 // Windows shows a tray icon's message as a notification (a toast, attributed through the
 // program's AppUserModelID to its Start-menu shortcut; a balloon on older versions). Without a
-// shown tray icon there is nothing to show it from, and the alert stays a message box.
+// shown tray icon there is nothing to show it from, and the alert stays a message box. The icon
+// has one message at a time, which a new one replaces, so every message has the same number; a
+// toast that went on to the notification centre stays there until the user clears it, as Qt
+// offers no way to take it back.
 class TrayNotifications : public DesktopNotifications {
 public:
-    bool show(const DesktopNotification& notification) override {
+    std::optional<NotificationId> show(const DesktopNotification& notification,
+                                       NotificationId) override {
         QSystemTrayIcon* icon = shownTrayIcon();
         if (icon == nullptr || !QSystemTrayIcon::supportsMessages()) {
-            return false;
+            return std::nullopt;
         }
         icon->showMessage(QString::fromUtf8(notification.summary),
                           QString::fromUtf8(notification.body), programIcon(), BalloonMilliseconds);
-        return true;
+        return TrayMessage;
     }
+    void withdraw(NotificationId) override {}
+
+private:
+    static constexpr NotificationId TrayMessage = 1;
 };
 
 }  // namespace

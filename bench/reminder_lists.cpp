@@ -10,9 +10,9 @@
 #include <random>
 #include <string>
 
-#include "platform/CalendarDate.h"
-#include "platform/DateText.h"
-#include "platform/ShortDateFormat.h"
+#include "dates/CalendarDate.h"
+#include "dates/DateText.h"
+#include "dates/ShortDateFormat.h"
 #include "platform/desktop/LocaleDateFormat.h"
 #include "store/DateInfo.h"
 #include "store/ReminderRecord.h"

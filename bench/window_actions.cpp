@@ -12,8 +12,8 @@
 #include <string>
 
 #include "app/Windows.h"
+#include "dates/ShortDateFormat.h"
 #include "platform/FreedMemory.h"
-#include "platform/ShortDateFormat.h"
 #include "platform/desktop/LocaleDateFormat.h"
 #include "views/main/TForm1.h"
 

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/DateText.h"
+#include "dates/DateText.h"
 #include "platform/Errors.h"
 
 namespace {

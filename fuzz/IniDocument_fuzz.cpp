@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/IniDocument.h"
-#include "platform/IniEncoding.h"
+#include "ini/IniDocument.h"
+#include "ini/IniEncoding.h"
 #include "store/TextEncoding.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/CalendarDate.h"
+#include "dates/CalendarDate.h"
 #include "store/Anniversary.h"
 #include "store/CalendarExport.h"
 #include "store/ContactImport.h"

@@ -1,14 +1,14 @@
 #include "app/DataFolderStart.h"
 
+#include "ini/PrivateProfile.h"
 #include "platform/DataFolder.h"
 #include "platform/FileReplace.h"
-#include "platform/PrivateProfile.h"
 #include "platform/ProgramPath.h"
 #include "platform/ShownPath.h"
-#include "platform/UiText.h"
 #include "platform/desktop/DesktopServices.h"
 #include "settings/SettingKeys.h"
 #include "store/ReminderLoader.h"
+#include "text/UiText.h"
 
 namespace {
 

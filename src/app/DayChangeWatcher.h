@@ -6,7 +6,7 @@
 #include <functional>
 #include <optional>
 
-#include "platform/CalendarDate.h"
+#include "dates/CalendarDate.h"
 
 class Clock;
 

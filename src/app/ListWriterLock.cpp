@@ -6,8 +6,8 @@
 #include "platform/ApplicationTitle.h"
 #include "platform/DataFolder.h"
 #include "platform/SingleInstanceLock.h"
-#include "platform/UiText.h"
 #include "store/ReminderLoader.h"
+#include "text/UiText.h"
 
 namespace {
 

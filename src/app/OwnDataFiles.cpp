@@ -7,10 +7,10 @@
 #include "platform/Errors.h"
 #include "platform/LinkFollowing.h"
 #include "platform/SingleInstanceLock.h"
-#include "platform/UiText.h"
 #include "settings/SettingKeys.h"
 #include "store/ProgramOwnFiles.h"
 #include "store/ReminderLoader.h"
+#include "text/UiText.h"
 
 void requireOwnDataFiles(const std::string& folder) {
     requireOwnDataFolder(folder);

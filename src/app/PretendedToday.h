@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "platform/CalendarDate.h"
+#include "dates/CalendarDate.h"
 #include "platform/Clock.h"
 
 // The day that "--today" makes the terminal commands take for today: the process-wide clock

@@ -5,11 +5,9 @@
 #include <vector>
 
 #include "app/ListWriterLock.h"
+#include "dates/DateText.h"
 #include "platform/DataFolder.h"
-#include "platform/DateText.h"
 #include "platform/Errors.h"
-#include "platform/UiText.h"
-#include "platform/Utf8.h"
 #include "settings/SettingKeys.h"
 #include "settings/SettingsFile.h"
 #include "store/Anniversary.h"
@@ -17,6 +15,8 @@
 #include "store/NamedReminders.h"
 #include "store/ReminderLoader.h"
 #include "store/ReminderRecord.h"
+#include "text/UiText.h"
+#include "text/Utf8.h"
 #include "views/dialogs/logic/ReminderEntryCheck.h"
 #include "views/main/logic/CategoryList.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "platform/UiText.h"
+#include "text/UiText.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/CalendarDate.h"
+#include "dates/CalendarDate.h"
 #include "store/TextPalette.h"
 
 // A command line that is none of the terminal commands; the message says what is wrong.

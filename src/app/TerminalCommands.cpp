@@ -12,18 +12,18 @@
 #include "app/ReminderCommands.h"
 #include "app/TerminalArguments.h"
 #include "app/UpcomingCommand.h"
+#include "dates/ShortDateFormat.h"
 #include "platform/DataFolder.h"
 #include "platform/ProgramFileVersion.h"
 #include "platform/ProgramPath.h"
-#include "platform/ShortDateFormat.h"
 #include "platform/SingleInstanceLock.h"
-#include "platform/UiText.h"
 #include "platform/desktop/DesktopServices.h"
 #include "platform/desktop/LocaleDateFormat.h"
 #include "settings/PinnedDateFormat.h"
 #include "settings/SettingKeys.h"
 #include "store/CalendarExport.h"
 #include "store/ContactImport.h"
+#include "text/UiText.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/UiText.h"
+#include "text/UiText.h"
 
 // The commands that run from a terminal without a display: any argument that starts with "--",
 // and "-h" or "-help", makes the run one of these, and no window or other GUI object is created.

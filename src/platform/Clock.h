@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-#include "platform/CalendarDate.h"
+#include "dates/CalendarDate.h"
 
 // Today's local date and the time of day. The program asks the process-wide clock; tests install
 // a fixed one.

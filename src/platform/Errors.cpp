@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "platform/ShownPath.h"
-#include "platform/UiText.h"
+#include "text/UiText.h"
 
 namespace {
 

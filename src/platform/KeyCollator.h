@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/TextOrder.h"
+#include "text/TextOrder.h"
 
 // Compares sort keys by the collation of the user's locale with letter case ignored. Texts that
 // differ only in case are equal; the empty text comes before any other.

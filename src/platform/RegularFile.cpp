@@ -7,7 +7,7 @@
 #include "platform/FileSystemCalls.h"
 #include "platform/RegularFileOpen.h"
 #include "platform/ShownPath.h"
-#include "platform/UiText.h"
+#include "text/UiText.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "settings/PinnedDateFormat.h"
 
-#include "platform/DateFormatRules.h"
-#include "platform/DateText.h"
+#include "dates/DateFormatRules.h"
+#include "dates/DateText.h"
 #include "platform/Errors.h"
 #include "settings/SettingKeys.h"
 

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "platform/ShortDateFormat.h"
+#include "dates/ShortDateFormat.h"
 #include "settings/SettingsFile.h"
 
 // The reminder file holds dates as text in one short date format; a run under another locale

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/UiText.h"
+#include "text/UiText.h"
 
 // Sections, keys and the stored texts of the settings file.
 namespace settings {

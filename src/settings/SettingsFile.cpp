@@ -1,6 +1,6 @@
 #include "settings/SettingsFile.h"
 
-#include "platform/IntegerText.h"
+#include "text/IntegerText.h"
 
 SettingsFile::SettingsFile(const std::string& path) : m_profile(path) {}
 

@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "ini/PrivateProfile.h"
 #include "platform/Errors.h"
-#include "platform/PrivateProfile.h"
 
 // The settings file object: the one accessor of "Tervalo.INI". It holds only the path; creating
 // it touches no file, and the file comes into being with the first write.

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "platform/CalendarDate.h"
+#include "dates/CalendarDate.h"
 
 // The year stored for a date whose year is not known (a contact's birthday given as day and
 // month only). A leap year, so 29 February keeps its day; a year nobody alive was born in, so it

@@ -7,10 +7,10 @@
 #include "platform/FileReplace.h"
 #include "platform/RegularFile.h"
 #include "platform/ShownPath.h"
-#include "platform/UiText.h"
 #include "platform/UniversalTime.h"
 #include "store/ProgramOwnFiles.h"
 #include "store/StoredReminders.h"
+#include "text/UiText.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <charconv>
 #include <utility>
 
-#include "platform/Utf8.h"
+#include "text/Utf8.h"
 
 namespace {
 

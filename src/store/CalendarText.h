@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/CalendarDate.h"
+#include "dates/CalendarDate.h"
 #include "store/HashOccurrences.h"
 #include "store/UpcomingDates.h"
 

@@ -5,12 +5,12 @@
 
 #include "platform/Errors.h"
 #include "platform/FileReplace.h"
-#include "platform/IntegerText.h"
 #include "platform/UserFolders.h"
 #include "store/DateInfo.h"
 #include "store/ReminderLoader.h"
 #include "store/ReminderTable.h"
 #include "store/StoredRowCheck.h"
+#include "text/IntegerText.h"
 
 namespace {
 

@@ -4,11 +4,10 @@
 #include <utility>
 #include <vector>
 
-#include "platform/DateText.h"
+#include "dates/DateText.h"
 #include "platform/FileReplace.h"
 #include "platform/RegularFile.h"
 #include "platform/ShownPath.h"
-#include "platform/UiText.h"
 #include "store/Anniversary.h"
 #include "store/DateInfo.h"
 #include "store/ReminderLoader.h"
@@ -16,6 +15,7 @@
 #include "store/TextEncoding.h"
 #include "store/TextPalette.h"
 #include "store/UpcomingDates.h"
+#include "text/UiText.h"
 
 namespace {
 

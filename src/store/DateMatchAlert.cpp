@@ -1,6 +1,6 @@
 #include "store/DateMatchAlert.h"
 
-#include "platform/DateText.h"
+#include "dates/DateText.h"
 
 bool isDateToday(const std::string& dateText, const CalendarDate& today) {
     return isSameDayAndMonth(strToDate(dateText), today);

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/CalendarDate.h"
+#include "dates/CalendarDate.h"
 
 // Whether a reminder's date text falls on today's day and month, whatever its year.
 bool isDateToday(const std::string& dateText, const CalendarDate& today);

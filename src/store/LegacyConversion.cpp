@@ -6,15 +6,15 @@
 #include "platform/FileContent.h"
 #include "platform/FileKind.h"
 #include "platform/FileReplace.h"
-#include "platform/IntegerText.h"
 #include "platform/NewFile.h"
 #include "platform/ShownPath.h"
-#include "platform/UiText.h"
 #include "settings/SettingKeys.h"
 #include "store/DateInfo.h"
 #include "store/ReminderLoader.h"
 #include "store/TextEncoding.h"
 #include "store/TextPalette.h"
+#include "text/IntegerText.h"
+#include "text/UiText.h"
 
 namespace {
 

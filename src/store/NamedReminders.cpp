@@ -1,6 +1,6 @@
 #include "store/NamedReminders.h"
 
-#include "platform/IntegerText.h"
+#include "text/IntegerText.h"
 
 std::vector<long> recordsNamed(const ReminderTable& table, const std::string& name,
                                const std::optional<CalendarDate>& day) {

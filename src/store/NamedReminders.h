@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/CalendarDate.h"
+#include "dates/CalendarDate.h"
 #include "store/ReminderTable.h"
 
 // The record numbers, in row order, of the reminders of a table whose name is name (compared

@@ -3,7 +3,7 @@
 #include <cerrno>
 
 #include "platform/ShownPath.h"
-#include "platform/UiText.h"
+#include "text/UiText.h"
 
 ReminderListReadOnly::ReminderListReadOnly(const std::string& path)
     : FileError(withArguments(uiText("ReminderList",

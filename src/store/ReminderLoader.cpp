@@ -5,14 +5,14 @@
 #include <utility>
 #include <vector>
 
+#include "dates/DateText.h"
 #include "platform/Clock.h"
-#include "platform/DateText.h"
 #include "platform/Errors.h"
 #include "platform/FileKind.h"
 #include "platform/FileReplace.h"
-#include "platform/UiText.h"
 #include "store/DateInfo.h"
 #include "store/RecordStream.h"
+#include "text/UiText.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/CalendarDate.h"
+#include "dates/CalendarDate.h"
 #include "store/ReminderFile.h"
 #include "store/ReminderTable.h"
 

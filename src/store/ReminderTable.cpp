@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "platform/DateText.h"
+#include "dates/DateText.h"
 #include "platform/LargePages.h"
 
 namespace {

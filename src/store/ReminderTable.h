@@ -8,7 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/CalendarDate.h"
+#include "dates/CalendarDate.h"
 #include "store/TextArena.h"
 
 // The reminder table: 8 string columns, row 0 the header, rows 1 and up one reminder each.

@@ -3,9 +3,9 @@
 #include <string>
 #include <string_view>
 
-#include "platform/CalendarDate.h"
+#include "dates/CalendarDate.h"
+#include "dates/DateText.h"
 #include "platform/Clock.h"
-#include "platform/DateText.h"
 #include "platform/FileKind.h"
 #include "store/DateInfo.h"
 #include "store/RecordStream.h"

@@ -3,12 +3,12 @@
 #include <array>
 #include <string>
 
-#include "platform/IntegerText.h"
 #include "store/DateInfo.h"
 #include "store/ReminderFile.h"
 #include "store/ReminderListErrors.h"
 #include "store/ReminderRecord.h"
 #include "store/ReminderTable.h"
+#include "text/IntegerText.h"
 
 namespace {
 

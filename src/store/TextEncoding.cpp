@@ -1,7 +1,7 @@
 #include "store/TextEncoding.h"
 
-#include "platform/Utf8.h"
-#include "platform/Windows1252.h"
+#include "text/Utf8.h"
+#include "text/Windows1252.h"
 
 std::string cutToBytes(const std::string& text, std::size_t maxBytes) {
     if (text.size() <= maxBytes) {

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/Utf8.h"
-#include "platform/Windows1252.h"
+#include "text/Utf8.h"
+#include "text/Windows1252.h"
 
 // Text is stored as 8-bit bytes in the system's encoding, UTF-8 here.
 

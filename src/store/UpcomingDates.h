@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/CalendarDate.h"
+#include "dates/CalendarDate.h"
 #include "store/ReminderTable.h"
 
 // A reminder as the coming-dates list and the calendar export see it.

@@ -4,8 +4,8 @@
 #include <array>
 #include <string_view>
 
-#include "platform/DateText.h"
-#include "platform/UiText.h"
+#include "dates/DateText.h"
+#include "text/UiText.h"
 
 namespace {
 

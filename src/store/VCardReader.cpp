@@ -4,12 +4,12 @@
 #include <map>
 #include <utility>
 
-#include "platform/AsciiCase.h"
-#include "platform/CalendarDate.h"
+#include "dates/CalendarDate.h"
+#include "ini/IniEncoding.h"
 #include "platform/CharsetText.h"
-#include "platform/IniEncoding.h"
 #include "store/ReminderTable.h"
 #include "store/TextEncoding.h"
+#include "text/AsciiCase.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include <QtTest>
 
 #include "app/Windows.h"
-#include "platform/ShortDateFormat.h"
+#include "dates/ShortDateFormat.h"
 #include "support/ProgramFolder.h"
 #include "views/main/TForm1.h"
 

@@ -12,9 +12,9 @@
 
 #include "platform/Errors.h"
 #include "platform/FileSystemCalls.h"
-#include "platform/UiText.h"
 #include "store/FailingFileStep.h"
 #include "support/TempDir.h"
+#include "text/UiText.h"
 
 namespace {
 

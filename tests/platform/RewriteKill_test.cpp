@@ -26,9 +26,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "platform/DateText.h"
+#include "dates/DateText.h"
+#include "ini/PrivateProfile.h"
 #include "platform/FileSystemCalls.h"
-#include "platform/PrivateProfile.h"
 #include "settings/CategoryKeys.h"
 #include "settings/SettingKeys.h"
 #include "settings/SettingsFile.h"

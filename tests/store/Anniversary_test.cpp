@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/CalendarDate.h"
+#include "dates/CalendarDate.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include "dates/ShortDateFormat.h"
 #include "platform/Errors.h"
 #include "platform/FileKind.h"
-#include "platform/ShortDateFormat.h"
 #include "store/RecordBytes.h"
 #include "support/TempDir.h"
 

@@ -5,9 +5,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "dates/ShortDateFormat.h"
 #include "platform/Errors.h"
 #include "platform/FileSystemCalls.h"
-#include "platform/ShortDateFormat.h"
 #include "store/FailingFileStep.h"
 #include "store/RecordBytes.h"
 #include "store/ReminderListErrors.h"

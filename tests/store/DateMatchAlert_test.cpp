@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "dates/ShortDateFormat.h"
 #include "platform/Errors.h"
-#include "platform/ShortDateFormat.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "dates/ShortDateFormat.h"
 #include "platform/Errors.h"
-#include "platform/ShortDateFormat.h"
 #include "store/RecordBytes.h"
 #include "support/TempDir.h"
 

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include "dates/ShortDateFormat.h"
 #include "platform/FileSystemCalls.h"
-#include "platform/ShortDateFormat.h"
 #include "store/DateInfo.h"
 #include "store/RecordBytes.h"
 #include "store/ReminderListErrors.h"

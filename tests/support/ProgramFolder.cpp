@@ -1,8 +1,8 @@
 #include "support/ProgramFolder.h"
 
 #include "app/Windows.h"
+#include "dates/ShortDateFormat.h"
 #include "platform/ProgramPath.h"
-#include "platform/ShortDateFormat.h"
 
 std::string recordBytes(const FixtureReminder& reminder) {
     std::string record(82, '\0');

@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include "platform/PrivateProfile.h"
+#include "ini/PrivateProfile.h"
 #include "support/TempDir.h"
 
 namespace {

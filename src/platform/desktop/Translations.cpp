@@ -5,7 +5,7 @@
 #include <QLocale>
 #include <QTranslator>
 
-#include "platform/UiText.h"
+#include "text/UiText.h"
 
 namespace {
 

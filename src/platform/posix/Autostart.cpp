@@ -3,11 +3,11 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "platform/DesktopEntry.h"
+#include "ini/DesktopEntry.h"
 #include "platform/Errors.h"
 #include "platform/FileReplace.h"
-#include "platform/UiText.h"
 #include "platform/UserFolders.h"
+#include "text/UiText.h"
 
 const char* const AutostartBoxCaption = UI_TEXT_NOOP("Autostart", "Auto Run [ start at log-in ]");
 

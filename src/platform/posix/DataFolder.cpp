@@ -15,9 +15,9 @@
 #include "platform/FileContent.h"
 #include "platform/LinkFollowing.h"
 #include "platform/ProgramPath.h"
-#include "platform/UiText.h"
 #include "platform/UserFolders.h"
 #include "platform/posix/PrivateGroup.h"
+#include "text/UiText.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <unicode/uset.h>
 #include <unicode/ustring.h>
 
-#include "platform/AsciiCase.h"
+#include "text/AsciiCase.h"
 
 namespace {
 

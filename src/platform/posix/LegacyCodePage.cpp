@@ -1,6 +1,6 @@
 #include "platform/LegacyCodePage.h"
 
-#include "platform/Windows1252.h"
+#include "text/Windows1252.h"
 
 std::optional<std::string> legacyCodePageToUtf8(std::string_view bytes) {
     return windows1252ToUtf8(bytes);

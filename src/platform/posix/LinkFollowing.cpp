@@ -10,9 +10,9 @@
 #include <unistd.h>
 
 #include "platform/Errors.h"
-#include "platform/UiText.h"
 #include "platform/UserFolders.h"
 #include "platform/posix/LinkRule.h"
+#include "text/UiText.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/PrivateProfile.h"
+#include "ini/PrivateProfile.h"
 
 #include <cerrno>
 

@@ -10,7 +10,7 @@
 #include <unistd.h>
 
 #include "platform/Errors.h"
-#include "platform/UiText.h"
+#include "text/UiText.h"
 
 namespace {
 

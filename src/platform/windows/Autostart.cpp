@@ -5,8 +5,8 @@
 #include <windows.h>
 
 #include "platform/Errors.h"
-#include "platform/UiText.h"
 #include "platform/windows/WideText.h"
+#include "text/UiText.h"
 
 const char* const AutostartBoxCaption = UI_TEXT_NOOP("Autostart", "Auto Run [ start w/ Windows ]");
 

@@ -6,8 +6,8 @@
 
 #include <windows.h>
 
-#include "platform/AsciiCase.h"
 #include "platform/windows/WideText.h"
+#include "text/AsciiCase.h"
 
 namespace {
 

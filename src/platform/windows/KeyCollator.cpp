@@ -2,8 +2,8 @@
 
 #include <windows.h>
 
-#include "platform/AsciiCase.h"
 #include "platform/windows/WideText.h"
+#include "text/AsciiCase.h"
 
 namespace {
 

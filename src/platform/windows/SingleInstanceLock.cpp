@@ -5,9 +5,9 @@
 #include <windows.h>
 
 #include "platform/Errors.h"
-#include "platform/UiText.h"
 #include "platform/UserFolders.h"
 #include "platform/windows/WideText.h"
+#include "text/UiText.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 
 #include <windows.h>
 
-#include "platform/WholeCharacterBuffer.h"
 #include "platform/windows/WideText.h"
+#include "text/WholeCharacterBuffer.h"
 
 namespace {
 

@@ -5,12 +5,12 @@
 #include <QLineEdit>
 #include <utility>
 
-#include "platform/DateText.h"
-#include "platform/UiText.h"
+#include "dates/DateText.h"
 #include "platform/desktop/DesktopServices.h"
 #include "settings/CategoryKeys.h"
 #include "store/CategoryMove.h"
 #include "store/ReminderFile.h"
+#include "text/UiText.h"
 #include "views/dialogs/TForm2.h"
 #include "views/dialogs/logic/CategoryNames.h"
 #include "views/main/ComboBoxItems.h"

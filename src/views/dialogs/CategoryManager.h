@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "platform/UiText.h"
+#include "text/UiText.h"
 
 class QAbstractButton;
 class QComboBox;

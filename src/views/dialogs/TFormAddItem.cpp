@@ -8,9 +8,9 @@
 #include <QToolButton>
 
 #include "app/Windows.h"
+#include "dates/DateFormatRules.h"
+#include "dates/DateText.h"
 #include "platform/Clock.h"
-#include "platform/DateFormatRules.h"
-#include "platform/DateText.h"
 #include "platform/desktop/DesignFont.h"
 #include "platform/desktop/DesktopServices.h"
 #include "platform/desktop/ElidingComboBox.h"

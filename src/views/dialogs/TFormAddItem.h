@@ -3,7 +3,7 @@
 #include <QDialog>
 #include <QStringList>
 
-#include "platform/UiText.h"
+#include "text/UiText.h"
 
 class ColourComboBox;
 class DateMaskEdit;

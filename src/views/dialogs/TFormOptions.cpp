@@ -15,12 +15,12 @@
 
 #include "app/Windows.h"
 #include "platform/Autostart.h"
-#include "platform/UiText.h"
 #include "platform/desktop/DesignFont.h"
 #include "platform/desktop/DesktopServices.h"
 #include "platform/desktop/HandlerBoundary.h"
 #include "platform/desktop/TextFit.h"
 #include "settings/SettingKeys.h"
+#include "text/UiText.h"
 #include "views/dialogs/DialogKeys.h"
 #include "views/dialogs/OptionBoxes.h"
 #include "views/dialogs/TForm2.h"

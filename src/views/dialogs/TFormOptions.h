@@ -4,8 +4,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/UiText.h"
 #include "settings/OptionSwitches.h"
+#include "text/UiText.h"
 
 class QCheckBox;
 class QComboBox;

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "dates/ShortDateFormat.h"
 #include "platform/Clock.h"
-#include "platform/ShortDateFormat.h"
 #include "settings/SettingKeys.h"
 #include "settings/SettingsFile.h"
 #include "store/UpcomingDates.h"

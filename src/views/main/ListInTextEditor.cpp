@@ -5,8 +5,8 @@
 #include "platform/LineEnd.h"
 #include "platform/PrivateTempFile.h"
 #include "platform/ShownPath.h"
-#include "platform/UiText.h"
 #include "platform/desktop/DesktopServices.h"
+#include "text/UiText.h"
 #include "views/main/logic/ListText.h"
 
 namespace {

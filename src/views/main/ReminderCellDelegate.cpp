@@ -3,9 +3,9 @@
 #include <QPainter>
 #include <algorithm>
 
-#include "platform/IntegerText.h"
 #include "platform/desktop/ColourValue.h"
 #include "store/TextPalette.h"
+#include "text/IntegerText.h"
 #include "views/main/ReminderGridModel.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <QtTest>
 
 #include "app/Windows.h"
-#include "platform/ShortDateFormat.h"
+#include "dates/ShortDateFormat.h"
 #include "support/ProgramFolder.h"
 #include "views/dialogs/ColourComboBox.h"
 #include "views/dialogs/DateMaskEdit.h"

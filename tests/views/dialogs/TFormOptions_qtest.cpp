@@ -15,7 +15,7 @@
 #include <filesystem>
 
 #include "app/Windows.h"
-#include "platform/DesktopEntry.h"
+#include "ini/DesktopEntry.h"
 #include "platform/ProgramPath.h"
 #include "support/ProgramFolder.h"
 #include "views/dialogs/TForm2.h"

@@ -4,7 +4,7 @@
 
 #include <QLocale>
 
-#include "platform/DateFormatRules.h"
+#include "dates/DateFormatRules.h"
 
 ShortDateFormat localeShortDateFormat() {
     std::string format = QLocale::system().dateFormat(QLocale::ShortFormat).toStdString();

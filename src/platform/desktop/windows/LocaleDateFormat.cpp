@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "platform/DateFormatRules.h"
+#include "dates/DateFormatRules.h"
 #include "platform/windows/WideText.h"
 
 // The short date picture of the user's regional settings ("dd/MM/yyyy"), whose letters read as

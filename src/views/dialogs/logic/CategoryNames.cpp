@@ -1,9 +1,9 @@
 #include "views/dialogs/logic/CategoryNames.h"
 
-#include "platform/UiText.h"
 #include "store/ReminderLoader.h"
 #include "store/ReminderRecord.h"
 #include "store/ReminderTable.h"
+#include "text/UiText.h"
 #include "views/main/logic/CategoryList.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "views/dialogs/logic/ReminderEntryCheck.h"
 
-#include "platform/DateText.h"
+#include "dates/DateText.h"
 #include "store/ReminderRecord.h"
 #include "store/ReminderTable.h"
 

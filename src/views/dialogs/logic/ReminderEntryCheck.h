@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "platform/CalendarDate.h"
-#include "platform/ShortDateFormat.h"
+#include "dates/CalendarDate.h"
+#include "dates/ShortDateFormat.h"
 
 // What keeps a reminder as typed from being stored. The add/edit dialog and the "--add" command
 // check alike.

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/CalendarDate.h"
+#include "dates/CalendarDate.h"
 #include "platform/desktop/DesktopNotifications.h"
 
 // What a notice is about. Shown again on the same day, a notice about the same thing takes the

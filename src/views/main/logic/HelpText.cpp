@@ -1,9 +1,9 @@
 #include "views/main/logic/HelpText.h"
 
 #include "platform/ShownPath.h"
-#include "platform/UiText.h"
 #include "settings/SettingKeys.h"
 #include "store/ReminderLoader.h"
+#include "text/UiText.h"
 #include "views/main/logic/KeyboardMap.h"
 
 std::string helpText(const std::string& dataDir) {

@@ -1,7 +1,7 @@
 #include "views/main/logic/KeyboardMap.h"
 
-#include "platform/UiText.h"
 #include "platform/VirtualKeyCodes.h"
+#include "text/UiText.h"
 
 const std::array<KeyBinding, 12>& keyboardMap() {
     static const std::array<KeyBinding, 12> map{{

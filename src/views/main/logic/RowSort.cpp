@@ -10,7 +10,7 @@
 #include <string_view>
 #include <utility>
 
-#include "platform/AsciiCase.h"
+#include "text/AsciiCase.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/TextOrder.h"
 #include "store/ReminderTable.h"
+#include "text/TextOrder.h"
 
 // The collation keys of one column, by row number (row 0, the header, has none).
 using SortKeys = std::vector<std::string>;

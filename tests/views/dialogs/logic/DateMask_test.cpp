@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/DateFormatRules.h"
+#include "dates/DateFormatRules.h"
 
 namespace {
 

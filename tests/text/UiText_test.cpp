@@ -1,4 +1,4 @@
-#include "platform/UiText.h"
+#include "text/UiText.h"
 
 #include <gtest/gtest.h>
 

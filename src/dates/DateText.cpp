@@ -1,10 +1,10 @@
-#include "platform/DateText.h"
+#include "dates/DateText.h"
 
 #include <array>
 
-#include "platform/AsciiCase.h"
 #include "platform/Clock.h"
 #include "platform/Errors.h"
+#include "text/AsciiCase.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/DateText.h"
+#include "dates/DateText.h"
 
 #include <ctime>
 

@@ -1,8 +1,8 @@
-#include "platform/Windows1252.h"
+#include "text/Windows1252.h"
 
 #include <array>
 
-#include "platform/Utf8.h"
+#include "text/Utf8.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/DateFormatRules.h"
+#include "dates/DateFormatRules.h"
 
 #include <algorithm>
 #include <cstring>

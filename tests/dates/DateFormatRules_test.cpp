@@ -1,11 +1,11 @@
-#include "platform/DateFormatRules.h"
+#include "dates/DateFormatRules.h"
 
 #include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "platform/DateText.h"
+#include "dates/DateText.h"
 
 namespace {
 

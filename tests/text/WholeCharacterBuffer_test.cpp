@@ -1,4 +1,4 @@
-#include "platform/WholeCharacterBuffer.h"
+#include "text/WholeCharacterBuffer.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Utf8.h"
+#include "text/Utf8.h"
 
 namespace {
 

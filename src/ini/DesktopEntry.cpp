@@ -1,4 +1,4 @@
-#include "platform/DesktopEntry.h"
+#include "ini/DesktopEntry.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "platform/IniDocument.h"
+#include "ini/IniDocument.h"
 
 #include <algorithm>
 #include <string_view>
 
-#include "platform/AsciiCase.h"
+#include "text/AsciiCase.h"
 
 namespace {
 

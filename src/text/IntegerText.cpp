@@ -1,4 +1,4 @@
-#include "platform/IntegerText.h"
+#include "text/IntegerText.h"
 
 #include <cstdint>
 #include <string_view>

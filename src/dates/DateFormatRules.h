@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/ShortDateFormat.h"
+#include "dates/ShortDateFormat.h"
 
 // How the locale's own date forms become the program's short date format.
 

@@ -1,4 +1,4 @@
-#include "platform/ShortDateFormat.h"
+#include "dates/ShortDateFormat.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/IniEncoding.h"
+#include "ini/IniEncoding.h"
 
 #include <cerrno>
 #include <cstring>
@@ -8,7 +8,7 @@
 
 #include "platform/Errors.h"
 #include "platform/LegacyCodePage.h"
-#include "platform/Utf8.h"
+#include "text/Utf8.h"
 
 namespace {
 

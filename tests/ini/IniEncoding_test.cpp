@@ -1,4 +1,4 @@
-#include "platform/IniEncoding.h"
+#include "ini/IniEncoding.h"
 
 #include <gtest/gtest.h>
 

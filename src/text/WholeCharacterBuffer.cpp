@@ -1,8 +1,8 @@
-#include "platform/WholeCharacterBuffer.h"
+#include "text/WholeCharacterBuffer.h"
 
 #include <utility>
 
-#include "platform/Utf8.h"
+#include "text/Utf8.h"
 
 std::size_t wholeUtf8Length(std::string_view text) {
     std::size_t start = text.size();

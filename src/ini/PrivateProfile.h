@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/IniDocument.h"
-#include "platform/IniEncoding.h"
+#include "ini/IniDocument.h"
+#include "ini/IniEncoding.h"
 
 // An INI file read and written the way the classic profile functions do it: section and key
 // names match without regard to letter case; blanks around keys and values are ignored; a value

@@ -1,4 +1,4 @@
-#include "platform/AsciiCase.h"
+#include "text/AsciiCase.h"
 
 namespace {
 

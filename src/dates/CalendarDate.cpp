@@ -1,4 +1,4 @@
-#include "platform/CalendarDate.h"
+#include "dates/CalendarDate.h"
 
 #include <cstdio>
 

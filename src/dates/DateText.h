@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/CalendarDate.h"
-#include "platform/ShortDateFormat.h"
+#include "dates/CalendarDate.h"
+#include "dates/ShortDateFormat.h"
 
 // Reads a date text: numbers separated by the separator, in the order in which the format gives
 // day, month and year; blanks before and after each number are allowed; a missing year is the

@@ -1,5 +1,6 @@
 #include "platform/FileContent.h"
 
+#include <algorithm>
 #include <cerrno>
 
 #include "platform/Errors.h"
@@ -8,6 +9,19 @@
 
 std::string readFileContent(const std::string& path) {
     return regularFileStart(path, std::numeric_limits<std::size_t>::max());
+}
+
+bool readRemaining(int fd, std::string& content, std::size_t most) {
+    constexpr std::size_t ChunkSize = 65536;
+    char chunk[ChunkSize];
+    while (content.size() < most) {
+        const long got = readSome(fd, chunk, std::min(sizeof chunk, most - content.size()));
+        if (got <= 0) {
+            return got == 0;
+        }
+        content.append(chunk, static_cast<std::size_t>(got));
+    }
+    return true;
 }
 
 void writeAll(int fd, std::string_view content, const std::string& path) {

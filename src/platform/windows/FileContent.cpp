@@ -1,24 +1,7 @@
 #include "platform/FileContent.h"
 
-#include <algorithm>
-
 #include <io.h>
 
-namespace {
-
-constexpr std::size_t ChunkSize = 65536;
-
-}  // namespace
-
-bool readRemaining(int fd, std::string& content, std::size_t most) {
-    char chunk[ChunkSize];
-    while (content.size() < most) {
-        const int got = ::_read(
-            fd, chunk, static_cast<unsigned>(std::min(sizeof chunk, most - content.size())));
-        if (got <= 0) {
-            return got == 0;
-        }
-        content.append(chunk, static_cast<std::size_t>(got));
-    }
-    return true;
+long readSome(int fd, char* buffer, std::size_t size) {
+    return ::_read(fd, buffer, static_cast<unsigned>(size));
 }

@@ -16,12 +16,14 @@
 #include "platform/Errors.h"
 #include "platform/FreedMemory.h"
 #include "platform/ProgramArguments.h"
+#include "platform/ShowRequest.h"
 #include "platform/SingleInstanceLock.h"
 #include "platform/TerminalConsole.h"
 #include "platform/desktop/ApplicationId.h"
 #include "platform/desktop/DesktopServices.h"
 #include "platform/desktop/LocaleDateFormat.h"
 #include "platform/desktop/ProgramIcon.h"
+#include "platform/desktop/ShowRequestListener.h"
 #include "platform/desktop/TerminationSignals.h"
 #include "platform/desktop/Translations.h"
 #include "text/UiText.h"
@@ -76,7 +78,9 @@ int runProgram(int argc, char** argv) {
     keepFreedMemoryForReuse();
     SingleInstanceLock lock;
     const SingleInstanceLock::Result locked = lock.acquire(ApplicationTitle);
+    // Another instance runs: this start only asks it to show its window.
     if (locked == SingleInstanceLock::Result::HeldElsewhere) {
+        requestShow(ApplicationTitle);
         return 0;
     }
     QApplication application(argc, argv);
@@ -109,6 +113,8 @@ int runProgram(int argc, char** argv) {
         TerminationGraceSeconds);
     createWindows(QApplication::arguments().mid(1));
     windowsCreated = true;
+    ShowRequestListener showRequests([] { Form1->bringBackOnRequest(); });
+    showRequests.listen(ApplicationTitle);
     if (terminationRequested) {
         Form1->close();
         destroyWindows();

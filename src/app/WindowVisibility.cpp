@@ -31,8 +31,7 @@ void WindowVisibility::applyStartMinimized(bool minimized) {
 
 void WindowVisibility::toggle() {
     if (m_showItem.text() == caption(ShowCaption)) {
-        restoreApplication();
-        m_showItem.setText(caption(HideCaption));
+        bringBack();
     } else {
         minimize();
     }
@@ -41,6 +40,11 @@ void WindowVisibility::toggle() {
 void WindowVisibility::minimize() {
     minimizeApplication();
     m_showItem.setText(caption(ShowCaption));
+}
+
+void WindowVisibility::bringBack() {
+    restoreApplication();
+    m_showItem.setText(caption(HideCaption));
 }
 
 // The window manager has iconified the window; behind a tray icon it is withdrawn as well, which

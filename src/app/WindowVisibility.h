@@ -23,6 +23,8 @@ public:
     void toggle();
     // The minimise command.
     void minimize();
+    // Shows the window, no longer iconified, in front, as the show/hide item's "&Show" does.
+    void bringBack();
     // After the window manager minimised the window (its title bar, keyboard or taskbar).
     void systemMinimized();
     // Keeps the window above all others or not, where it is, as shown as it was and with its

@@ -5,7 +5,11 @@
 #include <QtTest>
 
 #include "app/Windows.h"
+#include "platform/ShowRequest.h"
+#include "platform/SingleInstanceLock.h"
+#include "platform/desktop/ShowRequestListener.h"
 #include "support/ProgramFolder.h"
+#include "support/TempDir.h"
 #include "views/main/ReminderGrid.h"
 #include "views/main/TForm1.h"
 
@@ -148,6 +152,34 @@ private slots:
         QVERIFY(Form1->isVisible());
         QVERIFY(Form1->isMinimized());
         QCOMPARE(Form1->Show1->text(), QStringLiteral("&Show"));
+    }
+
+    // A later start's request brings the window back from behind the tray icon as from the
+    // task bar, through the socket in the lock folder; the socket goes when the program ends.
+    void aLaterStartBringsTheWindowBack_data() {
+        QTest::addColumn<bool>("tray");
+        QTest::newRow("behind the tray icon") << true;
+        QTest::newRow("iconified") << false;
+    }
+    void aLaterStartBringsTheWindowBack() {
+        QFETCH(bool, tray);
+        TempDir lockFolder;
+        qputenv(LockFolderOverride, QByteArray::fromStdString(lockFolder.path()));
+        ProgramFolder folder;
+        folder.platform.tray.available = tray;
+        startShown(folder);
+        Form1->SpeedButton2->click();
+        QTRY_VERIFY(tray ? !Form1->isVisible() : Form1->isMinimized());
+        QVERIFY(!requestShow("Tervalo"));
+        {
+            ShowRequestListener listener([] { Form1->bringBackOnRequest(); });
+            QVERIFY(listener.listen("Tervalo"));
+            QVERIFY(requestShow("Tervalo"));
+            QTRY_VERIFY(Form1->isVisible() && !Form1->isMinimized());
+            QCOMPARE(Form1->Show1->text(), QStringLiteral("&Hide"));
+        }
+        QVERIFY(!QFile::exists(QString::fromStdString(showRequestAddress("Tervalo"))));
+        qunsetenv(LockFolderOverride);
     }
 
     // Only the caption counts: a window brought back another way is shown again by "&Show".

@@ -332,9 +332,13 @@ def wait_for(what, condition, seconds=STEP_SECONDS):
 class Tervalo:
     """The running program: its windows, its files and the files it must have written."""
 
-    def __init__(self, screen, process, folder):
+    def __init__(self, screen, process, folder, processes=None, run_folder=None):
         self.screen = screen
         self.process = process
+        # What a step needs to start another process of the run: the run's processes, its folder
+        # for logs.
+        self.processes = processes
+        self.run_folder = run_folder
         self.data_file = folder / "Tervalo.DAT"
         self.settings_file = folder / "Tervalo.INI"
         self.tray_icon = None
@@ -602,14 +606,16 @@ def start_tray(processes, screen, folder):
     return panel
 
 
-def run_on_desktop(arguments, usage, steps, window_manager=False):
+def run_on_desktop(arguments, usage, steps, window_manager=False, tray=True):
     """Runs steps(app, project_version) against the program started on a private X server with a
-    notification area (and openbox, when window_manager is set); returns the exit status."""
+    notification area (unless tray is false) and openbox (when window_manager is set); returns
+    the exit status."""
     if len(arguments) != 3:
         print(usage)
         return 2
     program, project_version, artefacts = Path(arguments[0]), arguments[1], Path(arguments[2])
-    tools = ("Xvfb", "xauth", "trayer", "xdotool") + (("openbox",) if window_manager else ())
+    tools = (("Xvfb", "xauth", "xdotool") + (("trayer",) if tray else ()) +
+             (("openbox",) if window_manager else ()))
     missing = [tool for tool in tools if not shutil.which(tool)]
     if missing:
         print(f"Missing tools: {' '.join(missing)} (scripts/install-deps.sh installs them)")
@@ -641,11 +647,12 @@ def run_on_desktop(arguments, usage, steps, window_manager=False):
         screen = Screen(environment)
         if window_manager:
             start_window_manager(processes, screen, folder)
-        tray_panel = start_tray(processes, screen, folder)
+        tray_panel = start_tray(processes, screen, folder) if tray else None
         process = processes.start("tervalo", [str(app_folder / "tervalo")], environment,
                                   folder / "tervalo.log", cwd=str(folder / "home"))
-        app = Tervalo(screen, process, app_folder)
-        app.find_tray_icon(tray_panel)
+        app = Tervalo(screen, process, app_folder, processes, folder)
+        if tray:
+            app.find_tray_icon(tray_panel)
         steps(app, project_version)
         failed = False
     except Exception as failure:  # every failure ends in the report and the clean-up below

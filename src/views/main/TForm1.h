@@ -107,6 +107,9 @@ public:
     // Category management over this window's settings, table and reminder file and the three
     // category lists.
     CategoryManager categoryManager();
+    // A later start of the program asked for the window: shown and in front, wherever it was put
+    // away.
+    void bringBackOnRequest();
     // Reloads the list when the day changes while the program runs.
     DayChangeWatcher& dayChangeWatcher() { return *m_dayChange; }
 

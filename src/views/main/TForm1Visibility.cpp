@@ -19,6 +19,12 @@ void TForm1::SpeedButton2Click() {
     m_visibility->minimize();
 }
 
+void TForm1::bringBackOnRequest() {
+    if (!m_shutDown) {
+        m_visibility->bringBack();
+    }
+}
+
 // The window manager minimises the window through its own controls.
 void TForm1::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);

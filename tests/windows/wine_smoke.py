@@ -5,6 +5,8 @@ In a fresh folder beside a copy of tervalo.exe:
   first start: the "New data file !" box shows and is answered; Tervalo.DAT and Tervalo.INI
   are created beside the program, the settings holding the version resource's third number;
   a second start while the first runs ends at once (the named mutex), and "--add" is refused;
+  a second start while the first runs with its window put away brings that window back (the
+  named pipe);
   "--version" and "--upcoming" print what the Linux build prints for the same files (CR LF line
   ends aside, as Windows writes text), from a folder whose name no code page holds, and so do
   "--add" and "--delete" of a name no code page holds, which write the same list;
@@ -35,6 +37,10 @@ WINE_SECONDS = 60
 # Booting the prefix: setting up a new one takes about 15 s (more on a busy machine).
 BOOT_SECONDS = 300
 RUN_KEY = r"HKCU\Software\Microsoft\Windows\CurrentVersion\Run"
+# The main window's title as an extended regular expression, whatever its count of items.
+MAIN_WINDOW_TITLE = r" Tervalo !   \[[0-9]+ items\]"
+SHOW_REQUEST_ATTEMPTS = 3
+SHOW_REQUEST_SECONDS = 10
 
 
 def wait_for(what, condition):
@@ -185,6 +191,31 @@ def first_start_and_second_instance(wine, work, exe):
           "--add is refused meanwhile")
 
 
+def second_start_shows_the_window(wine, work, exe):
+    folder = program_folder(work, "shown-again", exe)
+    (folder / "Tervalo.DAT").write_bytes(b"")
+    (folder / "Tervalo.INI").write_bytes(ini_bytes([("WindowState", "wsMinimized")]))
+    first = wine.start("put-away-start", str(folder / "tervalo.exe"))
+    # Written late in the start-up, after the window was put away.
+    wait_for("SubVersion in Tervalo.INI",
+             lambda: b"SubVersion=" in (folder / "Tervalo.INI").read_bytes())
+    check(not wine.windows_titled(MAIN_WINDOW_TITLE), "the window started put away is shown")
+    # The program listens once its windows are built: a second start a moment before that ends
+    # unheard, and the next one is heard.
+    for attempt in range(SHOW_REQUEST_ATTEMPTS):
+        second = wine.run(str(folder / "tervalo.exe"), seconds=30)
+        check(second.returncode == 0, f"the second start ended with status {second.returncode}")
+        try:
+            wait_within("the running program's window to show",
+                        lambda: wine.windows_titled(MAIN_WINDOW_TITLE), SHOW_REQUEST_SECONDS)
+            break
+        except StepFailure:
+            if attempt + 1 == SHOW_REQUEST_ATTEMPTS:
+                raise
+    check(first.poll() is None, "the second start ended the first one")
+    print("ok: a second start brings the running program's window back")
+
+
 def list_files(today):
     """A reminder on today's day and month, one five days on and one other (1984 is a leap
     year, so the second date exists whatever today is), and the settings of a plain list."""
@@ -318,6 +349,7 @@ def smoke_steps(wine, work, exe, linux):
     # Each step starts with no program of the prefix running (the named mutex of an earlier
     # step's program would end the next start at once).
     steps = [lambda: first_start_and_second_instance(wine, work, exe),
+             lambda: second_start_shows_the_window(wine, work, exe),
              lambda: same_output_as_linux(wine, work, exe, linux, records, settings),
              lambda: autorun_writes_run_value(wine, work, exe, records, settings),
              lambda: check_and_exit_alerts_and_ends(wine, work, exe, records, settings)]

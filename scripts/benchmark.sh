@@ -9,7 +9,7 @@
 #      1 times `remind -q`'s whole run; with 1 000 000, at most 11 times the 100 000 figure;
 #   3. at most 64 bytes of peak memory a reminder above the empty list's start, at 100 000 and at
 #      1 000 000;
-#   4. the empty list's check-and-exit start at most 1.15 times the bare Qt window, built here,
+#   4. the empty list's check-and-exit start at most 1.05 times the bare Qt window, built here,
 #      that shows a table and quits at its first show;
 #   5. with 100 000 rows: a click on the "Name" header at most 20 ms CPU, a change of the filter to
 #      "All" at most 30 ms (the list sorted by the month-day key as after the start, and sorted by
@@ -253,8 +253,8 @@ row("3. peak memory a reminder above the empty start, 100 000", "%.0f bytes" % p
     "64 bytes", per100k <= 64)
 row("3. peak memory a reminder above the empty start, 1 000 000", "%.0f bytes" % per1m,
     "64 bytes", per1m <= 64)
-row("4. empty check-and-exit / bare Qt window (CPU)", "%.2f x" % empty_vs_bare, "1.15 x",
-    empty_vs_bare <= 1.15)
+row("4. empty check-and-exit / bare Qt window (CPU)", "%.2f x" % empty_vs_bare, "1.05 x",
+    empty_vs_bare <= 1.05)
 row("5. header click sort by Name, 100 000 rows (CPU, median; first %.1f ms)" % header_first,
     "%.1f ms" % header, "20 ms", header <= 20)
 row("5. filter change to All, 100 000 rows sorted by month (CPU, median)", "%.1f ms" % filter_all,

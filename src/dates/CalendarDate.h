@@ -36,6 +36,18 @@ constexpr bool isValidDate(int year, int month, int day) {
     return day >= 1 && day <= daysInMonth(year, month);
 }
 
+// The day after date, counted on from its month's length (addDays(date, 1) without the day
+// numbers, for code that takes it for every reminder); date is a real day before 31/12/9999.
+constexpr CalendarDate dayAfter(const CalendarDate& date) {
+    if (date.day < daysInMonth(date.year, date.month)) {
+        return {date.year, date.month, date.day + 1};
+    }
+    if (date.month < 12) {
+        return {date.year, date.month + 1, 1};
+    }
+    return {date.year + 1, 1, 1};
+}
+
 // The number of days from 1 January of year 1 to date.
 long dayNumber(const CalendarDate& date);
 // The day that lies days after (before, when negative) date.

@@ -122,7 +122,7 @@ void CalendarWriter::add(std::string_view name, const CalendarDate& date,
     if (date == LastDay) {
         m_text += "DURATION:P1D\r\n";
     } else {
-        addDateLine("DTEND;VALUE=DATE:", addDays(date, 1));
+        addDateLine("DTEND;VALUE=DATE:", dayAfter(date));
     }
     // A leap-day date recurs on the last day of February, so it is not lost in other years.
     m_text +=

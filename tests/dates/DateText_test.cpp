@@ -211,6 +211,18 @@ TEST(CalendarDateTest, LeapYearsAndMonthLengths) {
     EXPECT_FALSE(isValidDate(0, 1, 1));
 }
 
+// The day after, counted on, is the day the day numbers give: ends of months, of leap and common
+// Februaries and of years.
+TEST(CalendarDateTest, TheDayAfterIsTheNextDayNumber) {
+    for (const int year : {1, 1900, 1999, 2000, 2023, 2024, 9998, 9999}) {
+        for (CalendarDate date{year, 1, 1}; date.year == year && date < CalendarDate{9999, 12, 31};
+             date = addDays(date, 1)) {
+            ASSERT_EQ(dayAfter(date), addDays(date, 1))
+                << date.year << "-" << date.month << "-" << date.day;
+        }
+    }
+}
+
 CalendarDate localDateNow() {
     const std::time_t now = std::time(nullptr);
     // The tests run on one thread: the C library's shared result is safe here, on every system.

@@ -409,6 +409,10 @@ zu Ihrem eigenen und versuchen Sie es erneut.</translation>
         <source>Keeps the answer</source>
         <translation>Übernimmt die Antwort</translation>
     </message>
+    <message>
+        <source>How many days back the dates missed while Tervalo was not running are named</source>
+        <translation>Wie viele Tage zurück die verpassten Termine genannt werden, als Tervalo nicht lief</translation>
+    </message>
 </context>
 <context>
     <name>FileError</name>
@@ -725,6 +729,21 @@ zu Ihrem eigenen und versuchen Sie es erneut.</translation>
     <message>
         <source>Name, date and category of each reminder; a click on a column header sorts by it</source>
         <translation>Name, Datum und Kategorie jeder Erinnerung; ein Klick auf einen Spaltenkopf sortiert danach</translation>
+    </message>
+</context>
+<context>
+    <name>MissedText</name>
+    <message>
+        <source>yesterday</source>
+        <translation>gestern</translation>
+    </message>
+    <message>
+        <source>%1 days ago</source>
+        <translation>vor %1 Tagen</translation>
+    </message>
+    <message>
+        <source>While Tervalo was not running:</source>
+        <translation>Während Tervalo nicht lief:</translation>
     </message>
 </context>
 <context>
@@ -1181,6 +1200,18 @@ Oder Sie starten das Programm mit dem Parameter &apos;-cx&apos;.</translation>
     <message>
         <source>Remind at</source>
         <translation>Erinnern um</translation>
+    </message>
+    <message>
+        <source>Tell me about dates I missed,</source>
+        <translation>Verpasste Termine melden,</translation>
+    </message>
+    <message>
+        <source>up to</source>
+        <translation>bis zu</translation>
+    </message>
+    <message>
+        <source>days back</source>
+        <translation>Tage zurück</translation>
     </message>
 </context>
 <context>

@@ -409,6 +409,10 @@ y vuelva a intentarlo.</translation>
         <source>Keeps the answer</source>
         <translation>Acepta la respuesta</translation>
     </message>
+    <message>
+        <source>How many days back the dates missed while Tervalo was not running are named</source>
+        <translation>Cuántos días atrás se nombran las fechas perdidas mientras Tervalo no se ejecutaba</translation>
+    </message>
 </context>
 <context>
     <name>FileError</name>
@@ -725,6 +729,21 @@ y vuelva a intentarlo.</translation>
     <message>
         <source>Name, date and category of each reminder; a click on a column header sorts by it</source>
         <translation>Nombre, fecha y categoría de cada recordatorio; un clic en un encabezado de columna ordena por ella</translation>
+    </message>
+</context>
+<context>
+    <name>MissedText</name>
+    <message>
+        <source>yesterday</source>
+        <translation>ayer</translation>
+    </message>
+    <message>
+        <source>%1 days ago</source>
+        <translation>hace %1 días</translation>
+    </message>
+    <message>
+        <source>While Tervalo was not running:</source>
+        <translation>Mientras Tervalo no se ejecutaba:</translation>
     </message>
 </context>
 <context>
@@ -1181,6 +1200,18 @@ O ejecutar el programa con el parámetro &apos;-cx&apos;.</translation>
     <message>
         <source>Remind at</source>
         <translation>Recordar a las</translation>
+    </message>
+    <message>
+        <source>Tell me about dates I missed,</source>
+        <translation>Avisarme de las fechas perdidas,</translation>
+    </message>
+    <message>
+        <source>up to</source>
+        <translation>hasta</translation>
+    </message>
+    <message>
+        <source>days back</source>
+        <translation>días atrás</translation>
     </message>
 </context>
 <context>

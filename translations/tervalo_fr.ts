@@ -409,6 +409,10 @@ puis réessayez.</translation>
         <source>Keeps the answer</source>
         <translation>Valide la réponse</translation>
     </message>
+    <message>
+        <source>How many days back the dates missed while Tervalo was not running are named</source>
+        <translation>Combien de jours en arrière les dates manquées pendant que Tervalo ne tournait pas sont signalées</translation>
+    </message>
 </context>
 <context>
     <name>FileError</name>
@@ -725,6 +729,21 @@ puis réessayez.</translation>
     <message>
         <source>Name, date and category of each reminder; a click on a column header sorts by it</source>
         <translation>Nom, date et catégorie de chaque rappel ; un clic sur un en-tête de colonne trie selon celle-ci</translation>
+    </message>
+</context>
+<context>
+    <name>MissedText</name>
+    <message>
+        <source>yesterday</source>
+        <translation>hier</translation>
+    </message>
+    <message>
+        <source>%1 days ago</source>
+        <translation>il y a %1 jours</translation>
+    </message>
+    <message>
+        <source>While Tervalo was not running:</source>
+        <translation>Pendant que Tervalo ne tournait pas :</translation>
     </message>
 </context>
 <context>
@@ -1181,6 +1200,18 @@ Ou de lancer le programme avec le paramètre &apos;-cx&apos;.</translation>
     <message>
         <source>Remind at</source>
         <translation>Rappeler à</translation>
+    </message>
+    <message>
+        <source>Tell me about dates I missed,</source>
+        <translation>Me signaler les dates manquées,</translation>
+    </message>
+    <message>
+        <source>up to</source>
+        <translation>jusqu&apos;à</translation>
+    </message>
+    <message>
+        <source>days back</source>
+        <translation>jours en arrière</translation>
     </message>
 </context>
 <context>

@@ -29,6 +29,11 @@ inline constexpr const char* SubVersion = "SubVersion";
 // How many days ahead the load names the coming dates; 0 (the default) names none.
 inline constexpr const char* AlertDaysAhead = "AlertDaysAhead";
 inline constexpr int MaximumDaysAhead = 60;
+// The last day a load ran the alerts, "YYYY-MM-DD": the next load names what fell since.
+inline constexpr const char* LastDayChecked = "LastDayChecked";
+// How many days back the load names the dates missed since the last day checked; 0 names none.
+inline constexpr const char* MissedDaysBack = "MissedDaysBack";
+inline constexpr int DefaultMissedDaysBack = 7;
 // The short date format the reminder file's dates are written in.
 inline constexpr const char* DateFormat = "DateFormat";
 // Whether a running program loads the list again when the day changes (on by default).

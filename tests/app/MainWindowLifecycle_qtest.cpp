@@ -49,10 +49,11 @@ private slots:
         QCOMPARE(Form1->table().rowCount(), 2);
         QCOMPARE(Form1->table().cell(0, 0), std::string("Name"));
         QCOMPARE(Form1->table().cell(6, 0), std::string("Category"));
-        // The first start stores the date format it pins; the options' start-up run of the boxes
-        // that are on writes back the one default that is on.
+        // The first start stores the date format it pins and the day its alerts checked; the
+        // options' start-up run of the boxes that are on writes back the one default that is on.
         QCOMPARE(folder.settingsText(),
-                 std::string("[Preferences]\r\nDateFormat=dd/MM/yyyy\r\nAlertDate=1\r\n"));
+                 std::string("[Preferences]\r\nDateFormat=dd/MM/yyyy\r\n"
+                             "LastDayChecked=2026-12-16\r\nAlertDate=1\r\n"));
     }
 
     void aLegacyTextIsConvertedBeforeTheFirstLoad() {

@@ -96,6 +96,9 @@ void nameOptionsControls(TFormOptions& dialog) {
                               Texts::tr("The text shown for a date of today"));
     describeByLabel(*dialog.SpinEdit_days, *dialog.Label_days,
                     Texts::tr("How many days ahead the coming dates are named"));
+    describeByLabel(*dialog.SpinEdit_missed, *dialog.Label_missed,
+                    Texts::tr("How many days back the dates missed while Tervalo was not running "
+                              "are named"));
     describeByLabel(*dialog.ComboBox4, *dialog.Label5, Texts::tr("The categories"));
     describeForAssistiveTools(*dialog.SpeedButton_cat_add, Texts::tr("Add category"),
                               Texts::tr("Adds a category to the list"));

@@ -25,6 +25,8 @@ void OptionBoxes::load(SettingsFile& settings) {
     }
     m_daysAhead = settings.ReadInteger(settings::Preferences, settings::AlertDaysAhead, 0);
     m_remindAt = readRemindTime(settings);
+    m_missedDaysBack = settings.ReadInteger(settings::Preferences, settings::MissedDaysBack,
+                                            settings::DefaultMissedDaysBack);
 }
 
 void OptionBoxes::set(OptionSwitch box, bool ticked) {
@@ -43,6 +45,11 @@ void OptionBoxes::setDaysAhead(int days) {
 void OptionBoxes::setRemindAt(std::chrono::minutes time) {
     m_remindAt = time;
     writeRemindTime(Form1->settingsFile(), time);
+}
+
+void OptionBoxes::setMissedDaysBack(int days) {
+    m_missedDaysBack = days;
+    Form1->settingsFile().WriteInteger(settings::Preferences, settings::MissedDaysBack, days);
 }
 
 // Each box stores its state; a few change the program at once as well.

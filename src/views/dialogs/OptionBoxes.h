@@ -16,20 +16,22 @@ inline constexpr std::size_t OptionSwitchCount =
 class OptionBoxes {
 public:
     // What the dialog's creation did at start-up: every box whose stored setting is on is ticked,
-    // with all that ticking it does. The day-change and notification boxes, the days ahead and
-    // the time to remind at are only shown as stored. Throws FileError when a write fails; the
-    // boxes after it stay unticked.
+    // with all that ticking it does. The day-change and notification boxes, the days ahead, the
+    // time to remind at and the days back are only shown as stored. Throws FileError when a write
+    // fails; the boxes after it stay unticked.
     void load(SettingsFile& settings);
 
     bool ticked(OptionSwitch box) const { return m_ticked[index(box)]; }
     // "Start Minimized" is disabled while "Check and exit..." is ticked.
     bool startMinimizedEnabled() const { return m_startMinimizedEnabled; }
-    // "wav", "text" and the days ahead follow "Alert on Dates".
+    // "wav", "text", the days ahead and the days back follow "Alert on Dates".
     bool alertButtonsEnabled() const { return m_alertButtonsEnabled; }
     int daysAhead() const { return m_daysAhead; }
     // The time of day from which a new day's reload alerts; it serves the day-change box.
     std::chrono::minutes remindAt() const { return m_remindAt; }
     bool remindAtEnabled() const { return ticked(OptionSwitch::DayChangeReload); }
+    // How many days back a load names the dates missed since the last day checked.
+    int missedDaysBack() const { return m_missedDaysBack; }
 
     // Ticks or unticks a box as a click does: a change runs the box's handler, a box set to the
     // state it has runs nothing. Throws FileError when a write fails; what was done stays done.
@@ -38,6 +40,8 @@ public:
     void setDaysAhead(int days);
     // Stores the time of day to remind at.
     void setRemindAt(std::chrono::minutes time);
+    // Stores the days back.
+    void setMissedDaysBack(int days);
 
 private:
     static std::size_t index(OptionSwitch box) { return static_cast<std::size_t>(box); }
@@ -48,6 +52,7 @@ private:
     bool m_alertButtonsEnabled = false;
     int m_daysAhead = 0;
     std::chrono::minutes m_remindAt{};
+    int m_missedDaysBack = 0;
 };
 
 // The boxes of this run.

@@ -20,6 +20,7 @@
 #include "platform/desktop/HandlerBoundary.h"
 #include "platform/desktop/TextFit.h"
 #include "settings/SettingKeys.h"
+#include "store/MissedDates.h"
 #include "text/UiText.h"
 #include "views/dialogs/DialogKeys.h"
 #include "views/dialogs/OptionBoxes.h"
@@ -67,7 +68,6 @@ void TFormOptions::buildDesign() {
     SpinEdit_days->setRange(0, settings::MaximumDaysAhead);
     Label_days = new QLabel(tr("days ahead"), this);
     Label_days->setGeometry(162, 73, 60, 13);
-    setAlertButtonsEnabled(false);
     Label5 = new QLabel(tr("categories :"), this);
     Label5->setGeometry(10, 114, 55, 13);
     ComboBox4 = new QComboBox(this);
@@ -103,12 +103,23 @@ void TFormOptions::buildDesign() {
     TimeEdit_remind->setDisplayFormat(QStringLiteral("HH:mm"));
     Label_remind->setBuddy(TimeEdit_remind);
     CheckBox10 = checkBox(tr("Show alerts as desktop notifications"), {10, 244, 205, 14});
+    // "Tell me about dates I missed, up to [7] days back", on two rows to keep the width.
+    Label_missed = new QLabel(tr("Tell me about dates I missed,"), this);
+    Label_missed->setGeometry(10, 262, 200, 13);
+    Label_missedUpTo = new QLabel(tr("up to"), this);
+    Label_missedUpTo->setGeometry(22, 279, 28, 13);
+    SpinEdit_missed = new QSpinBox(this);
+    SpinEdit_missed->setGeometry(52, 276, 40, 18);
+    SpinEdit_missed->setRange(0, MaximumMissedDaysBack);
+    Label_missedDays = new QLabel(tr("days back"), this);
+    Label_missedDays->setGeometry(96, 279, 60, 13);
+    setAlertButtonsEnabled(false);
     // The designed order of the boxes, each flat button after the control it serves.
-    QWidget* tabOrder[] = {CheckBox1,           CheckBox2,           CheckBox8,    CheckBox3,
-                           CheckBox5,           SpinEdit_days,       CheckBox4,    SpeedButton_wav,
-                           SpeedButton_alert,   CheckBox6,           CheckBox7,    ComboBox4,
-                           SpeedButton_cat_add, SpeedButton_cat_del, ComboBoxSort, CheckBox9,
-                           TimeEdit_remind,     CheckBox10,          Button_pp_ok};
+    QWidget* tabOrder[] = {
+        CheckBox1,     CheckBox2,       CheckBox8,           CheckBox3,           CheckBox5,
+        SpinEdit_days, CheckBox4,       SpeedButton_wav,     SpeedButton_alert,   CheckBox6,
+        CheckBox7,     ComboBox4,       SpeedButton_cat_add, SpeedButton_cat_del, ComboBoxSort,
+        CheckBox9,     TimeEdit_remind, CheckBox10,          SpinEdit_missed,     Button_pp_ok};
     for (std::size_t index = 1; index < std::size(tabOrder); ++index) {
         setTabOrder(tabOrder[index - 1], tabOrder[index]);
     }
@@ -162,6 +173,8 @@ void TFormOptions::wireHandlers() {
             guarded([this] { SpinEdit_daysChange(); }));
     connect(TimeEdit_remind, &QTimeEdit::timeChanged, this,
             guarded([this] { TimeEdit_remindChange(); }));
+    connect(SpinEdit_missed, &QSpinBox::valueChanged, this,
+            guarded([this] { SpinEdit_missedChange(); }));
     connect(Button_pp_ok, &QPushButton::clicked, this, &QDialog::accept);
 }
 
@@ -173,7 +186,7 @@ void TFormOptions::FormCreate() {
         ComboBox4->addItem(QString::fromStdString(name));
     }
     setFixedSize(Button_pp_ok->x() + Button_pp_ok->width() + 14,
-                 CheckBox10->y() + CheckBox10->height() + 10);
+                 SpinEdit_missed->y() + SpinEdit_missed->height() + 10);
 }
 
 void TFormOptions::showBoxes() {
@@ -190,6 +203,8 @@ void TFormOptions::showBoxes() {
     TimeEdit_remind->setTime(QTime(0, 0).addSecs(static_cast<int>(state.remindAt().count()) * 60));
     TimeEdit_remind->setEnabled(state.remindAtEnabled());
     Label_remind->setEnabled(state.remindAtEnabled());
+    const QSignalBlocker quietMissed(SpinEdit_missed);
+    SpinEdit_missed->setValue(state.missedDaysBack());
 }
 
 void TFormOptions::PrepareForShowing(int sortPreference) {
@@ -217,6 +232,10 @@ void TFormOptions::setAlertButtonsEnabled(bool enabled) {
     SpeedButton_alert->setEnabled(enabled);
     SpinEdit_days->setEnabled(enabled);
     Label_days->setEnabled(enabled);
+    for (QWidget* missed : std::initializer_list<QWidget*>{Label_missed, Label_missedUpTo,
+                                                           SpinEdit_missed, Label_missedDays}) {
+        missed->setEnabled(enabled);
+    }
 }
 
 // What was done before a failed write stays done, and the boxes show it.
@@ -277,6 +296,10 @@ void TFormOptions::TimeEdit_remindChange() {
     const QTime time = TimeEdit_remind->time();
     optionBoxes().setRemindAt(std::chrono::hours(time.hour()) +
                               std::chrono::minutes(time.minute()));
+}
+
+void TFormOptions::SpinEdit_missedChange() {
+    optionBoxes().setMissedDaysBack(SpinEdit_missed->value());
 }
 
 void TFormOptions::keyPressEvent(QKeyEvent* event) {

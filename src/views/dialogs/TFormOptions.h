@@ -42,6 +42,8 @@ public:
     void SpinEdit_daysChange();
     // "Remind at": stored at once as well.
     void TimeEdit_remindChange();
+    // "days back" of the missed dates: stored at once.
+    void SpinEdit_missedChange();
 
     QCheckBox* CheckBox1 = nullptr;
     QCheckBox* CheckBox7 = nullptr;
@@ -70,6 +72,11 @@ public:
     // "Remind at", under the day-change box it serves.
     QLabel* Label_remind = nullptr;
     QTimeEdit* TimeEdit_remind = nullptr;
+    // "Tell me about dates I missed, up to [7] days back".
+    QLabel* Label_missed = nullptr;
+    QLabel* Label_missedUpTo = nullptr;
+    QSpinBox* SpinEdit_missed = nullptr;
+    QLabel* Label_missedDays = nullptr;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -1,5 +1,7 @@
 #include "views/main/AlertPresentation.h"
 
+#include <algorithm>
+
 #include "platform/Clock.h"
 #include "platform/desktop/DesktopServices.h"
 #include "settings/OptionSwitches.h"
@@ -12,4 +14,11 @@ void presentAlert(const SettingsFile* settings, DayNotifications& notifications,
         return;
     }
     messageBoxes().show({MessageKind::Information, boxText, {MessageButton::Ok}, {}});
+}
+
+void presentNotice(const SettingsFile& settings, DayNotifications& notifications,
+                   const NoticeKey& key, const std::string& message) {
+    std::string notificationBody = message;
+    std::replace(notificationBody.begin(), notificationBody.end(), '\r', '\n');
+    presentAlert(&settings, notifications, key, message, notificationBody);
 }

@@ -12,3 +12,8 @@ class SettingsFile;
 void presentAlert(const SettingsFile* settings, DayNotifications& notifications,
                   const NoticeKey& key, const std::string& boxText,
                   const std::string& notificationBody);
+
+// Shows a notice of lines broken by carriage returns, as presentAlert does: the notification
+// breaks the same lines with line feeds.
+void presentNotice(const SettingsFile& settings, DayNotifications& notifications,
+                   const NoticeKey& key, const std::string& message);

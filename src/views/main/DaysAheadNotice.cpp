@@ -25,7 +25,5 @@ void showDaysAheadNotice(const ReminderTable& table, const SettingsFile& setting
     const ShortDateFormat& format = shortDateFormat();
     const std::string message =
         noticeMessage(upcoming, days, dayMonthPattern(format.format), format.separator);
-    std::string notificationBody = message;
-    std::replace(notificationBody.begin(), notificationBody.end(), '\r', '\n');
-    presentAlert(&settings, notifications, DaysAheadNoticeKey, message, notificationBody);
+    presentNotice(settings, notifications, DaysAheadNoticeKey, message);
 }

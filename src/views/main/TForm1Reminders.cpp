@@ -27,6 +27,7 @@
 #include "views/main/ComboBoxItems.h"
 #include "views/main/ContactsAndCalendar.h"
 #include "views/main/DaysAheadNotice.h"
+#include "views/main/MissedDatesNotice.h"
 #include "views/main/ReminderGrid.h"
 #include "views/main/TForm1.h"
 #include "views/main/logic/CategoryList.h"
@@ -85,6 +86,7 @@ void TForm1::LoadReminders(const std::string& filter) {
     loadReminders(m_reminderFile, DataDir, filter, m_table, hooks);
     if (AlertEnabled && m_settings) {
         StringGrid1->refresh();
+        showMissedDatesNotice(DataDir, *m_settings, m_notifications);
         showDaysAheadNotice(m_table, *m_settings, m_notifications);
     }
 }

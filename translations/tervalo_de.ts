@@ -413,6 +413,14 @@ zu Ihrem eigenen und versuchen Sie es erneut.</translation>
         <source>How many days back the dates missed while Tervalo was not running are named</source>
         <translation>Wie viele Tage zurück die verpassten Termine genannt werden, als Tervalo nicht lief</translation>
     </message>
+    <message>
+        <source>The time of day from which a new day&apos;s dates are alerted</source>
+        <translation>Die Uhrzeit, ab der die Termine eines neuen Tages gemeldet werden</translation>
+    </message>
+    <message>
+        <source>Draws the dates of today in bold and the coming ones in italics</source>
+        <translation>Zeigt die heutigen Termine fett und die kommenden kursiv</translation>
+    </message>
 </context>
 <context>
     <name>FileError</name>
@@ -1212,6 +1220,10 @@ Oder Sie starten das Programm mit dem Parameter &apos;-cx&apos;.</translation>
     <message>
         <source>days back</source>
         <translation>Tage zurück</translation>
+    </message>
+    <message>
+        <source>Mark today&apos;s and coming dates</source>
+        <translation>Heutige und kommende Termine hervorheben</translation>
     </message>
 </context>
 <context>

@@ -413,6 +413,14 @@ y vuelva a intentarlo.</translation>
         <source>How many days back the dates missed while Tervalo was not running are named</source>
         <translation>Cuántos días atrás se nombran las fechas perdidas mientras Tervalo no se ejecutaba</translation>
     </message>
+    <message>
+        <source>The time of day from which a new day&apos;s dates are alerted</source>
+        <translation>La hora a partir de la cual se avisan las fechas de un nuevo día</translation>
+    </message>
+    <message>
+        <source>Draws the dates of today in bold and the coming ones in italics</source>
+        <translation>Muestra las fechas de hoy en negrita y las próximas en cursiva</translation>
+    </message>
 </context>
 <context>
     <name>FileError</name>
@@ -1212,6 +1220,10 @@ O ejecutar el programa con el parámetro &apos;-cx&apos;.</translation>
     <message>
         <source>days back</source>
         <translation>días atrás</translation>
+    </message>
+    <message>
+        <source>Mark today&apos;s and coming dates</source>
+        <translation>Marcar las fechas de hoy y próximas</translation>
     </message>
 </context>
 <context>

@@ -413,6 +413,14 @@ puis réessayez.</translation>
         <source>How many days back the dates missed while Tervalo was not running are named</source>
         <translation>Combien de jours en arrière les dates manquées pendant que Tervalo ne tournait pas sont signalées</translation>
     </message>
+    <message>
+        <source>The time of day from which a new day&apos;s dates are alerted</source>
+        <translation>L&apos;heure à partir de laquelle les dates d&apos;un nouveau jour sont signalées</translation>
+    </message>
+    <message>
+        <source>Draws the dates of today in bold and the coming ones in italics</source>
+        <translation>Affiche les dates du jour en gras et celles à venir en italique</translation>
+    </message>
 </context>
 <context>
     <name>FileError</name>
@@ -1212,6 +1220,10 @@ Ou de lancer le programme avec le paramètre &apos;-cx&apos;.</translation>
     <message>
         <source>days back</source>
         <translation>jours en arrière</translation>
+    </message>
+    <message>
+        <source>Mark today&apos;s and coming dates</source>
+        <translation>Marquer les dates du jour et à venir</translation>
     </message>
 </context>
 <context>

@@ -51,6 +51,7 @@ DayChangeWatcher::DayChangeWatcher(const Clock& clock, Hooks hooks,
 
 void DayChangeWatcher::loaded() {
     m_loadedOn = m_clock.today();
+    m_seenOn = m_loadedOn;
 }
 
 void DayChangeWatcher::look() {
@@ -59,15 +60,21 @@ void DayChangeWatcher::look() {
     if (m_hooks.looked) {
         m_hooks.looked(today);
     }
-    if (m_reloading || !reloadIsDue(today)) {
+    if (m_reloading) {
         return;
     }
-    // The reload's alert boxes run their own event loops, where the timer may fire again.
-    m_reloading = true;
-    const QScopeGuard reloaded([this] { m_reloading = false; });
-    // Noted first: a reload that fails is not tried again every few seconds all day.
-    m_loadedOn = today;
-    m_hooks.reload();
+    if (reloadIsDue(today)) {
+        // The reload's alert boxes run their own event loops, where the timer may fire again.
+        m_reloading = true;
+        const QScopeGuard reloaded([this] { m_reloading = false; });
+        // Noted first: a reload that fails is not tried again every few seconds all day.
+        m_loadedOn = today;
+        m_seenOn = today;
+        m_hooks.reload();
+    } else if (m_seenOn && *m_seenOn != today) {
+        m_seenOn = today;
+        m_hooks.newDay();
+    }
 }
 
 // The date is read before the time: a look across midnight sees the old day, and the next look

@@ -12,7 +12,8 @@ class Clock;
 
 // Reloads the list when the day it was loaded on is over, from the chosen time of day on: at
 // that time, and after a resume from suspend or a change of the clock, which the regular look at
-// the date notices. One reload answers one change of day, however many looks see it.
+// the date notices. One reload answers one change of day, however many looks see it. What shows
+// today's date is told at the change of day itself, whether the list is reloaded then or not.
 class DayChangeWatcher : public QObject {
     Q_OBJECT
 public:
@@ -25,6 +26,8 @@ public:
         std::function<void()> reload;
         // Each look's date, whether or not a reload follows: what belongs to a past day can go.
         std::function<void(const CalendarDate& today)> looked;
+        // The date changed and no reload came with it.
+        std::function<void()> newDay;
     };
 
     DayChangeWatcher(const Clock& clock, Hooks hooks,
@@ -49,6 +52,8 @@ private:
     Hooks m_hooks;
     std::chrono::milliseconds m_lookInterval;
     std::optional<CalendarDate> m_loadedOn;
+    // The date of the last load or of the last change of day told.
+    std::optional<CalendarDate> m_seenOn;
     bool m_reloading = false;
     QTimer m_timer;
 };

@@ -4,13 +4,18 @@
 #include <QWidget>
 
 #include "platform/desktop/ProgramIcon.h"
+#include "store/ComingDatesTip.h"
 
 TrayIcon::TrayIcon(QWidget& window, QMenu& menu, SystemTray& tray)
-    : m_window(window), m_menu(menu), m_tray(tray) {}
+    : m_window(window), m_menu(menu), m_tray(tray), m_tip(QString::fromLatin1(TrayTip)) {}
 
 void TrayIcon::add() {
-    m_tray.addIcon(programWindowIcon(), QString::fromLatin1(TrayTip), m_menu,
-                   [this](TrayClick click) { clicked(click); });
+    m_tray.addIcon(programWindowIcon(), m_tip, m_menu, [this](TrayClick click) { clicked(click); });
+}
+
+void TrayIcon::showComingDates(const std::vector<std::string>& lines) {
+    m_tip = QString::fromStdString(limitedTip(TrayTip, lines, TrayTipLimit));
+    m_tray.setTip(m_tip);
 }
 
 void TrayIcon::remove() {

@@ -33,6 +33,8 @@ StoredSwitch storedSwitch(OptionSwitch option) {
             return {ReloadOnDayChange, true, nullptr, nullptr};
         case OptionSwitch::DesktopNotifications:
             return {DesktopNotifications, false, nullptr, nullptr};
+        case OptionSwitch::MarkComingDates:
+            return {MarkComingDates, true, nullptr, nullptr};
         case OptionSwitch::ShowMainMenu:
             break;
     }

@@ -15,6 +15,7 @@ enum class OptionSwitch {
     ShowMainMenu,
     DayChangeReload,
     DesktopNotifications,
+    MarkComingDates,
 };
 
 // Whether the stored setting is on, with the setting's default when it is missing. A stored

@@ -43,6 +43,8 @@ inline constexpr const char* ReloadOnDayChange = "ReloadOnDayChange";
 inline constexpr const char* RemindAt = "RemindAt";
 // Whether alerts go to the desktop's notifications instead of message boxes (off by default).
 inline constexpr const char* DesktopNotifications = "DesktopNotifications";
+// Whether the grid draws today's reminders bold and the coming ones italic (on by default).
+inline constexpr const char* MarkComingDates = "MarkComingDates";
 inline constexpr const char* Cats = "Cats";
 
 inline constexpr const char* StayOnTop = "fsStayOnTop";

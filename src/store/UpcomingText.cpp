@@ -21,9 +21,9 @@ std::string daysText(long days) {
         {std::to_string(days)});
 }
 
-// A name or category as one field of a terminal line: a line feed, tab or other control character
-// in it would start a field or a line of its own, so each is shown as a blank, as the import
-// stores them.
+// A name or category as one field of a terminal line (or of a line at a glance): a line feed,
+// tab or other control character in it would start a field or a line of its own, so each is
+// shown as a blank, as the import stores them.
 std::string terminalField(std::string_view text) {
     std::string field(text);
     std::replace_if(
@@ -73,6 +73,16 @@ std::string noticeLine(const UpcomingDate& upcoming, const std::string& dayMonth
     line += upcoming.daysAway == 0
                 ? uiText("UpcomingText", " (today)")
                 : withArguments(uiText("UpcomingText", " (in %1)"), {daysText(upcoming.daysAway)});
+    return line;
+}
+
+std::string glanceLine(const UpcomingDate& upcoming, const std::string& dayMonth, char separator) {
+    std::string line = uiText("UpcomingText", WeekdayNames.at(weekdayIndex(upcoming.occurrence))) +
+                       ' ' + formatDate(upcoming.occurrence, dayMonth, separator) + ' ' +
+                       terminalField(upcoming.name);
+    if (upcoming.age) {
+        line += " (" + std::to_string(*upcoming.age) + ')';
+    }
     return line;
 }
 

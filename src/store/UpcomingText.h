@@ -17,6 +17,10 @@ std::string dayMonthPattern(const std::string& format);
 // "Anna Smith, 57, on Sat 16/01 (in 3 days)"; the age only where it is known.
 std::string noticeLine(const UpcomingDate& upcoming, const std::string& dayMonth, char separator);
 
+// "Thu 24/12 Anna Smith (41)": a coming date at a glance, the age only where it is known; a
+// control character in the name is shown as a blank, so that the line stays one line.
+std::string glanceLine(const UpcomingDate& upcoming, const std::string& dayMonth, char separator);
+
 // The days-ahead notice: a heading, then one line per coming date; lines broken by carriage
 // returns as the message boxes show them.
 std::string noticeMessage(const std::vector<UpcomingDate>& upcoming, int daysAhead,

@@ -125,3 +125,33 @@ bool isValidUtf8(std::string_view bytes) {
     }
     return true;
 }
+
+namespace {
+
+std::size_t utf16Units(const std::optional<char32_t>& character) {
+    return character && *character > 0xFFFF ? 2 : 1;
+}
+
+}  // namespace
+
+std::size_t utf16Length(std::string_view text) {
+    std::size_t units = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        units += utf16Units(nextUtf8Character(text, i));
+    }
+    return units;
+}
+
+std::string_view cutToUtf16Units(std::string_view text, std::size_t maxUnits) {
+    std::size_t units = 0;
+    std::size_t end = 0;
+    while (end < text.size()) {
+        std::size_t next = end;
+        units += utf16Units(nextUtf8Character(text, next));
+        if (units > maxUnits) {
+            break;
+        }
+        end = next;
+    }
+    return text.substr(0, end);
+}

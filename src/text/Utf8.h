@@ -19,3 +19,8 @@ void appendUtf8(std::string& out, char32_t codePoint);
 std::optional<char32_t> nextUtf8Character(std::string_view text, std::size_t& i);
 // Whether the bytes are UTF-8 throughout, every character well-formed.
 bool isValidUtf8(std::string_view bytes);
+// The number of UTF-16 code units the text takes: two for a character beyond U+FFFF, one for
+// any other, and one for each byte that starts no well-formed character (shown as U+FFFD).
+std::size_t utf16Length(std::string_view text);
+// The longest start of text, in whole characters, that takes at most maxUnits UTF-16 code units.
+std::string_view cutToUtf16Units(std::string_view text, std::size_t maxUnits);

@@ -24,14 +24,16 @@ constexpr CalendarDate Tomorrow{2026, 12, 17};
 struct CountingWatcher {
     explicit CountingWatcher(std::chrono::milliseconds interval = std::chrono::hours(1))
         : watcher(clock,
-                  {[this] { return wanted; }, [this] { return remindAt; },
+                  {[this] { return wanted; },
+                   [this] { return remindAt; },
                    [this] {
                        ++reloads;
                        if (loadsSucceed) {
                            watcher.loaded();
                        }
                    },
-                   {}},
+                   {},
+                   [this] { ++newDays; }},
                   interval) {
         watcher.loaded();
     }
@@ -41,6 +43,7 @@ struct CountingWatcher {
     std::chrono::minutes remindAt{};
     bool loadsSucceed = true;
     int reloads = 0;
+    int newDays = 0;
     DayChangeWatcher watcher;
 };
 
@@ -132,6 +135,28 @@ private slots:
         counting.clock.set({2026, 12, 18}, 7h);
         counting.watcher.look();
         QCOMPARE(counting.reloads, 2);
+    }
+
+    // What shows the date hears of a new day at midnight, when the reload waits for its time or
+    // is not wanted; a reload tells it itself.
+    void theNewDayIsToldWhenNoReloadComes() {
+        CountingWatcher counting;
+        counting.remindAt = 7h;
+        counting.watcher.look();
+        QCOMPARE(counting.newDays, 0);
+        counting.clock.set(Tomorrow, 0min);
+        counting.watcher.look();
+        counting.watcher.look();
+        QCOMPARE(counting.newDays, 1);
+        counting.clock.set(Tomorrow, 7h);
+        counting.watcher.look();
+        QCOMPARE(counting.reloads, 1);
+        QCOMPARE(counting.newDays, 1);
+        counting.wanted = false;
+        counting.clock.set({2026, 12, 18}, 8h);
+        counting.watcher.look();
+        QCOMPARE(counting.reloads, 1);
+        QCOMPARE(counting.newDays, 2);
     }
 
     void aReloadThatFailsIsNotRepeated() {

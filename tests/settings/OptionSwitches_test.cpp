@@ -47,8 +47,9 @@ INSTANTIATE_TEST_SUITE_P(
                     StoredCase{OptionSwitch::DayChangeReload, "", true},
                     StoredCase{OptionSwitch::DayChangeReload, "ReloadOnDayChange=0", false},
                     StoredCase{OptionSwitch::DesktopNotifications, "", false},
-                    StoredCase{OptionSwitch::DesktopNotifications, "DesktopNotifications=1",
-                               true}));
+                    StoredCase{OptionSwitch::DesktopNotifications, "DesktopNotifications=1", true},
+                    StoredCase{OptionSwitch::MarkComingDates, "", true},
+                    StoredCase{OptionSwitch::MarkComingDates, "MarkComingDates=0", false}));
 
 struct WrittenCase {
     OptionSwitch option;
@@ -83,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
                     WrittenCase{OptionSwitch::WindowPosition, true, "WindowPosition=1"},
                     WrittenCase{OptionSwitch::WindowSize, true, "WindowSize=1"},
                     WrittenCase{OptionSwitch::DayChangeReload, false, "ReloadOnDayChange=0"},
-                    WrittenCase{OptionSwitch::DesktopNotifications, true,
-                                "DesktopNotifications=1"}));
+                    WrittenCase{OptionSwitch::DesktopNotifications, true, "DesktopNotifications=1"},
+                    WrittenCase{OptionSwitch::MarkComingDates, false, "MarkComingDates=0"}));
 
 }  // namespace

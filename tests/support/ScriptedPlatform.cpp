@@ -44,6 +44,13 @@ void ScriptedTray::deleteIcon() {
     m_onClick = nullptr;
 }
 
+// Only an icon that was added shows a tip.
+void ScriptedTray::setTip(const QString& shownTip) {
+    if (iconShown) {
+        tip = shownTip;
+    }
+}
+
 void ScriptedTray::popUpAtPointer(QMenu& menu) {
     QStringList captions;
     for (const QAction* item : menu.actions()) {

@@ -51,6 +51,7 @@ public:
     void addIcon(const QIcon& icon, const QString& tip, QMenu& menu,
                  std::function<void(TrayClick)> onClick) override;
     void deleteIcon() override;
+    void setTip(const QString& shownTip) override;
     void popUpAtPointer(QMenu& menu) override;
 
     // The user's click on the icon.

@@ -56,6 +56,12 @@ void QtSystemTray::deleteIcon() {
     }
 }
 
+void QtSystemTray::setTip(const QString& tip) {
+    if (m_icon) {
+        m_icon->setToolTip(tip);
+    }
+}
+
 void QtSystemTray::popUpAtPointer(QMenu& menu) {
     menu.popup(QCursor::pos());
 }

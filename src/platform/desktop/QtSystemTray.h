@@ -12,6 +12,7 @@ public:
     void addIcon(const QIcon& icon, const QString& tip, QMenu& menu,
                  std::function<void(TrayClick)> onClick) override;
     void deleteIcon() override;
+    void setTip(const QString& tip) override;
     void popUpAtPointer(QMenu& menu) override;
 
 private:

@@ -22,6 +22,8 @@ public:
     virtual void addIcon(const QIcon& icon, const QString& tip, QMenu& menu,
                          std::function<void(TrayClick)> onClick) = 0;
     virtual void deleteIcon() = 0;
+    // Changes the tip of the icon that was added; lines are broken by line feeds.
+    virtual void setTip(const QString& tip) = 0;
     // Pops the menu up with its top-left corner at the pointer; its commands run when picked.
     virtual void popUpAtPointer(QMenu& menu) = 0;
 };

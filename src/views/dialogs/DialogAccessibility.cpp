@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTimeEdit>
 #include <QToolButton>
 #include <array>
 
@@ -108,8 +109,12 @@ void nameOptionsControls(TFormOptions& dialog) {
                     Texts::tr("The date the list is sorted by at start"));
     describeByText(*dialog.CheckBox9,
                    Texts::tr("Loads the list again when a new day begins, with its alerts"));
+    describeByLabel(*dialog.TimeEdit_remind, *dialog.Label_remind,
+                    Texts::tr("The time of day from which a new day's dates are alerted"));
     describeByText(*dialog.CheckBox10,
                    Texts::tr("Shows the alerts as desktop notifications instead of message boxes"));
+    describeByText(*dialog.CheckBox11,
+                   Texts::tr("Draws the dates of today in bold and the coming ones in italics"));
     describeByText(*dialog.Button_pp_ok, Texts::tr("Closes the preferences"));
 }
 

@@ -20,7 +20,8 @@ void OptionBoxes::load(SettingsFile& settings) {
     // Showing the stored values is no change to store: the settings file gains no key the user
     // did not set.
     for (const OptionSwitch box :
-         {OptionSwitch::DayChangeReload, OptionSwitch::DesktopNotifications}) {
+         {OptionSwitch::DayChangeReload, OptionSwitch::DesktopNotifications,
+          OptionSwitch::MarkComingDates}) {
         m_ticked[index(box)] = readSwitch(settings, box);
     }
     m_daysAhead = settings.ReadInteger(settings::Preferences, settings::AlertDaysAhead, 0);
@@ -40,6 +41,7 @@ void OptionBoxes::set(OptionSwitch box, bool ticked) {
 void OptionBoxes::setDaysAhead(int days) {
     m_daysAhead = days;
     Form1->settingsFile().WriteInteger(settings::Preferences, settings::AlertDaysAhead, days);
+    Form1->ShowComingDates();
 }
 
 void OptionBoxes::setRemindAt(std::chrono::minutes time) {
@@ -75,6 +77,9 @@ void OptionBoxes::handle(OptionSwitch box) {
         case OptionSwitch::AlertDate:
             m_alertButtonsEnabled = on;
             Form1->AlertEnabled = on;
+            break;
+        case OptionSwitch::MarkComingDates:
+            Form1->ShowComingDates();
             break;
         default:
             break;

@@ -7,7 +7,7 @@
 #include "settings/SettingsFile.h"
 
 inline constexpr std::size_t OptionSwitchCount =
-    static_cast<std::size_t>(OptionSwitch::DesktopNotifications) + 1;
+    static_cast<std::size_t>(OptionSwitch::MarkComingDates) + 1;
 
 // The options dialog's check boxes as the program keeps them from start-up to the end, whether
 // the dialog was built or not: which are ticked, what is enabled, and what a change of each box
@@ -16,9 +16,9 @@ inline constexpr std::size_t OptionSwitchCount =
 class OptionBoxes {
 public:
     // What the dialog's creation did at start-up: every box whose stored setting is on is ticked,
-    // with all that ticking it does. The day-change and notification boxes, the days ahead, the
-    // time to remind at and the days back are only shown as stored. Throws FileError when a write
-    // fails; the boxes after it stay unticked.
+    // with all that ticking it does. The day-change, notification and marking boxes, the days
+    // ahead, the time to remind at and the days back are only shown as stored. Throws FileError
+    // when a write fails; the boxes after it stay unticked.
     void load(SettingsFile& settings);
 
     bool ticked(OptionSwitch box) const { return m_ticked[index(box)]; }

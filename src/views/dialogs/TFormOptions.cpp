@@ -103,23 +103,25 @@ void TFormOptions::buildDesign() {
     TimeEdit_remind->setDisplayFormat(QStringLiteral("HH:mm"));
     Label_remind->setBuddy(TimeEdit_remind);
     CheckBox10 = checkBox(tr("Show alerts as desktop notifications"), {10, 244, 205, 14});
+    CheckBox11 = checkBox(tr("Mark today's and coming dates"), {10, 260, 205, 14});
     // "Tell me about dates I missed, up to [7] days back", on two rows to keep the width.
     Label_missed = new QLabel(tr("Tell me about dates I missed,"), this);
-    Label_missed->setGeometry(10, 262, 200, 13);
+    Label_missed->setGeometry(10, 278, 200, 13);
     Label_missedUpTo = new QLabel(tr("up to"), this);
-    Label_missedUpTo->setGeometry(22, 279, 28, 13);
+    Label_missedUpTo->setGeometry(22, 295, 28, 13);
     SpinEdit_missed = new QSpinBox(this);
-    SpinEdit_missed->setGeometry(52, 276, 40, 18);
+    SpinEdit_missed->setGeometry(52, 292, 40, 18);
     SpinEdit_missed->setRange(0, MaximumMissedDaysBack);
     Label_missedDays = new QLabel(tr("days back"), this);
-    Label_missedDays->setGeometry(96, 279, 60, 13);
+    Label_missedDays->setGeometry(96, 295, 60, 13);
     setAlertButtonsEnabled(false);
     // The designed order of the boxes, each flat button after the control it serves.
-    QWidget* tabOrder[] = {
-        CheckBox1,     CheckBox2,       CheckBox8,           CheckBox3,           CheckBox5,
-        SpinEdit_days, CheckBox4,       SpeedButton_wav,     SpeedButton_alert,   CheckBox6,
-        CheckBox7,     ComboBox4,       SpeedButton_cat_add, SpeedButton_cat_del, ComboBoxSort,
-        CheckBox9,     TimeEdit_remind, CheckBox10,          SpinEdit_missed,     Button_pp_ok};
+    QWidget* tabOrder[] = {CheckBox1,           CheckBox2,           CheckBox8,    CheckBox3,
+                           CheckBox5,           SpinEdit_days,       CheckBox4,    SpeedButton_wav,
+                           SpeedButton_alert,   CheckBox6,           CheckBox7,    ComboBox4,
+                           SpeedButton_cat_add, SpeedButton_cat_del, ComboBoxSort, CheckBox9,
+                           TimeEdit_remind,     CheckBox10,          CheckBox11,   SpinEdit_missed,
+                           Button_pp_ok};
     for (std::size_t index = 1; index < std::size(tabOrder); ++index) {
         setTabOrder(tabOrder[index - 1], tabOrder[index]);
     }
@@ -152,7 +154,8 @@ std::vector<std::pair<QCheckBox*, OptionSwitch>> TFormOptions::boxes() const {
             {CheckBox7, OptionSwitch::WindowSize},
             {CheckBox8, OptionSwitch::ShowMainMenu},
             {CheckBox9, OptionSwitch::DayChangeReload},
-            {CheckBox10, OptionSwitch::DesktopNotifications}};
+            {CheckBox10, OptionSwitch::DesktopNotifications},
+            {CheckBox11, OptionSwitch::MarkComingDates}};
 }
 
 // A box runs its handler on every change of its state, whoever changes it.

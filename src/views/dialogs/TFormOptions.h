@@ -69,6 +69,8 @@ public:
     // "Check again when the day changes" and "Show alerts as desktop notifications".
     QCheckBox* CheckBox9 = nullptr;
     QCheckBox* CheckBox10 = nullptr;
+    // "Mark today's and coming dates".
+    QCheckBox* CheckBox11 = nullptr;
     // "Remind at", under the day-change box it serves.
     QLabel* Label_remind = nullptr;
     QTimeEdit* TimeEdit_remind = nullptr;

@@ -7,6 +7,7 @@
 #include "store/TextPalette.h"
 #include "text/IntegerText.h"
 #include "views/main/ReminderGridModel.h"
+#include "views/main/logic/DateMark.h"
 
 namespace {
 
@@ -37,6 +38,28 @@ QColor reminderTextColour(const std::string& colourIndex, const QColor& windowTe
 ReminderCellDelegate::ReminderCellDelegate(const ReminderTable& table, QObject* parent)
     : QStyledItemDelegate(parent), m_table(table) {}
 
+QFont ReminderCellDelegate::rowFont(const QFont& font, int row) const {
+    if (!m_marking.on || m_table.isEmpty()) {
+        return font;
+    }
+    const auto date = parseIsoDate(m_table.cell(ReminderTable::FullDateKey, row));
+    if (!date) {
+        return font;
+    }
+    QFont marked = font;
+    switch (dateMark(*date, m_marking.today, m_marking.comingDays)) {
+        case DateMark::Today:
+            marked.setBold(true);
+            break;
+        case DateMark::Coming:
+            marked.setItalic(true);
+            break;
+        case DateMark::None:
+            break;
+    }
+    return marked;
+}
+
 void ReminderCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                                  const QModelIndex& index) const {
     const int row = index.row() + 1;
@@ -52,7 +75,7 @@ void ReminderCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& 
 
     painter->save();
     painter->setClipRect(cell);
-    painter->setFont(option.font);
+    painter->setFont(rowFont(option.font, row));
     painter->fillRect(cell, selected ? palette.highlight() : palette.base());
     QColor textColour =
         selected ? palette.color(QPalette::HighlightedText) : palette.color(QPalette::Text);

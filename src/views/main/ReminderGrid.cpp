@@ -29,10 +29,13 @@ bool isMovingKey(int key) {
 }  // namespace
 
 ReminderGrid::ReminderGrid(ReminderTable& table, const SortState& sorting, QWidget* parent)
-    : QTableView(parent), m_table(table), m_model(new ReminderGridModel(table, this)) {
+    : QTableView(parent),
+      m_table(table),
+      m_model(new ReminderGridModel(table, this)),
+      m_delegate(new ReminderCellDelegate(table, this)) {
     setHorizontalHeader(new SortHeaderView(sorting, this));
     setModel(m_model);
-    setItemDelegate(new ReminderCellDelegate(table, this));
+    setItemDelegate(m_delegate);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -63,6 +66,11 @@ void ReminderGrid::refresh() {
     const int current = currentTableRow();
     m_model->refresh();
     setCurrentTableRow(std::min(std::max(current, 1), m_table.rowCount() - 1));
+}
+
+void ReminderGrid::setDateMarking(const DateMarking& marking) {
+    m_delegate->setMarking(marking);
+    viewport()->update();
 }
 
 int ReminderGrid::currentTableRow() const {

@@ -5,7 +5,9 @@
 #include "store/ReminderTable.h"
 #include "views/main/SortState.h"
 
+class ReminderCellDelegate;
 class ReminderGridModel;
+struct DateMarking;
 
 // The main window's grid: the reminder table below a fixed header row, whole rows selected,
 // 14-pixel rows, no editing. Reports every mouse-down with the cell under the pointer (row 0 is
@@ -19,6 +21,9 @@ public:
 
     // Redisplays the table after it changed.
     void refresh();
+    // Marks today's and coming reminders as asked, and redraws.
+    void setDateMarking(const DateMarking& marking);
+    const ReminderCellDelegate& cellDelegate() const { return *m_delegate; }
     // The current (selected) table row, 1 and up.
     int currentTableRow() const;
     void setCurrentTableRow(int row);
@@ -45,4 +50,5 @@ protected:
 private:
     ReminderTable& m_table;
     ReminderGridModel* m_model;
+    ReminderCellDelegate* m_delegate;
 };

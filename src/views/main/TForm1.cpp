@@ -66,7 +66,8 @@ TForm1::TForm1(const QStringList& arguments) : m_notifications(desktopNotificati
             },
             [this] { return m_settings ? readRemindTime(*m_settings) : std::chrono::minutes{}; },
             [this] { runGuarded([this] { ComboBox1Change(); }); },
-            [this](const CalendarDate& today) { m_notifications.dayIs(today); }});
+            [this](const CalendarDate& today) { m_notifications.dayIs(today); },
+            [this] { runGuarded([this] { ShowComingDates(); }); }});
     FormCreate(arguments);
 }
 

@@ -62,6 +62,9 @@ public:
     // Loads with the current filter after a filter change or a deletion, sorts as the user last
     // sorted and shows the new count.
     void ReloadReminders();
+    // Shows today's and the coming dates where the user sees them at a glance: the next dates
+    // in the tray icon's tip, the marks of the grid as the option asks.
+    void ShowComingDates();
     // Plays the alert and shows its message when dateText falls on today's day and month.
     void CheckDateisToday(const std::string& dateText, const std::string& name);
     void SortGrid(int column, bool ascending);

@@ -5,19 +5,25 @@
 
 #include "app/DayChangeWatcher.h"
 #include "app/OwnDataFiles.h"
+#include "app/TrayIcon.h"
 #include "app/Windows.h"
 #include "dates/DateText.h"
+#include "dates/ShortDateFormat.h"
 #include "platform/Clock.h"
 #include "platform/DataFolder.h"
 #include "platform/desktop/DesktopServices.h"
 #include "platform/desktop/HandlerBoundary.h"
+#include "settings/NoticeDistance.h"
+#include "settings/OptionSwitches.h"
 #include "store/Anniversary.h"
+#include "store/ComingDatesTip.h"
 #include "store/DateInfo.h"
 #include "store/DateMatchAlert.h"
 #include "store/ReminderListErrors.h"
 #include "store/ReminderLoader.h"
 #include "store/StoredRowCheck.h"
 #include "store/TextPalette.h"
+#include "store/UpcomingText.h"
 #include "text/IntegerText.h"
 #include "text/UiText.h"
 #include "views/dialogs/ColourComboBox.h"
@@ -28,6 +34,7 @@
 #include "views/main/ContactsAndCalendar.h"
 #include "views/main/DaysAheadNotice.h"
 #include "views/main/MissedDatesNotice.h"
+#include "views/main/ReminderCellDelegate.h"
 #include "views/main/ReminderGrid.h"
 #include "views/main/TForm1.h"
 #include "views/main/logic/CategoryList.h"
@@ -38,6 +45,8 @@ constexpr const char* NewDataFileMessage = UI_TEXT_NOOP("TForm1", "New data file
 constexpr ScreenPoint NewDataFileBoxPosition{170, 280};
 constexpr const char* DeleteQuestion = UI_TEXT_NOOP("TForm1", "Sure to delete this Tervalo?");
 constexpr int ResetFieldHeight = 17;
+// How many coming dates the tray icon's tip names.
+constexpr std::size_t TipDateCount = 3;
 
 void selectCategory(QComboBox& box, const std::string& name) {
     box.setCurrentIndex(findCategoryExact(comboBoxItems(box), name));
@@ -82,12 +91,26 @@ void TForm1::LoadReminders(const std::string& filter) {
             }
         };
     }
-    const AtExit showTable([this] { StringGrid1->refresh(); });
+    const AtExit showTable([this] {
+        StringGrid1->refresh();
+        ShowComingDates();
+    });
     loadReminders(m_reminderFile, DataDir, filter, m_table, hooks);
     if (AlertEnabled && m_settings) {
         StringGrid1->refresh();
         showMissedDatesNotice(DataDir, *m_settings, m_notifications);
         showDaysAheadNotice(m_table, *m_settings, m_notifications);
+    }
+}
+
+void TForm1::ShowComingDates() {
+    const CalendarDate today = currentClock().today();
+    const ShortDateFormat& format = shortDateFormat();
+    m_trayIcon->showComingDates(nextDateLines(reminderDatesOf(m_table), today, TipDateCount,
+                                              dayMonthPattern(format.format), format.separator));
+    if (m_settings) {
+        StringGrid1->setDateMarking({readSwitch(*m_settings, OptionSwitch::MarkComingDates), today,
+                                     firstNoticeDistance(*m_settings)});
     }
 }
 
@@ -183,6 +206,7 @@ void TForm1::storeDialogReminder(bool editing, int row) {
     m_table.setCell(ReminderTable::ColourIndex, row, colourIndex);
     m_table.setCell(ReminderTable::Category, row, category);
     StringGrid1->refresh();
+    ShowComingDates();
     if (!editing) {
         RefreshItemCount();
     }

@@ -65,8 +65,8 @@ private slots:
         ProgramFolder folder;
         start(folder);
         // The designed 235 x 204, with rows for the day-change box, its time, the notification
-        // box and the days back of the missed dates below.
-        QCOMPARE(FormOptions->size(), QSize(235, 304));
+        // box, the marking box and the days back of the missed dates below.
+        QCOMPARE(FormOptions->size(), QSize(235, 320));
         QCOMPARE(FormOptions->Button_pp_ok->geometry(), QRect(132, 177, 89, 17));
         QCOMPARE(FormOptions->windowTitle(), QStringLiteral("FormOptions"));
         QCOMPARE(FormOptions->CheckBox3->text(), QStringLiteral("Auto Run [ start at log-in ]"));
@@ -409,27 +409,17 @@ private slots:
         QVERIFY(FormOptions->SpeedButton_cat_del->isEnabled());
         FormOptions->CheckBox1->setFocus();
         QTRY_VERIFY(FormOptions->CheckBox1->hasFocus());
-        QList<QWidget*> expected{FormOptions->CheckBox1,
-                                 FormOptions->CheckBox2,
-                                 FormOptions->CheckBox8,
-                                 FormOptions->CheckBox3,
-                                 FormOptions->CheckBox5,
-                                 FormOptions->SpinEdit_days,
-                                 FormOptions->CheckBox4,
-                                 FormOptions->SpeedButton_wav,
-                                 FormOptions->SpeedButton_alert,
-                                 FormOptions->CheckBox6,
-                                 FormOptions->CheckBox7,
-                                 FormOptions->ComboBox4,
-                                 FormOptions->SpeedButton_cat_add,
-                                 FormOptions->SpeedButton_cat_del,
-                                 FormOptions->ComboBoxSort,
-                                 FormOptions->CheckBox9,
-                                 FormOptions->TimeEdit_remind,
-                                 FormOptions->CheckBox10,
-                                 FormOptions->SpinEdit_missed,
-                                 FormOptions->Button_pp_ok,
-                                 FormOptions->CheckBox1};
+        QList<QWidget*> expected{FormOptions->CheckBox1,           FormOptions->CheckBox2,
+                                 FormOptions->CheckBox8,           FormOptions->CheckBox3,
+                                 FormOptions->CheckBox5,           FormOptions->SpinEdit_days,
+                                 FormOptions->CheckBox4,           FormOptions->SpeedButton_wav,
+                                 FormOptions->SpeedButton_alert,   FormOptions->CheckBox6,
+                                 FormOptions->CheckBox7,           FormOptions->ComboBox4,
+                                 FormOptions->SpeedButton_cat_add, FormOptions->SpeedButton_cat_del,
+                                 FormOptions->ComboBoxSort,        FormOptions->CheckBox9,
+                                 FormOptions->TimeEdit_remind,     FormOptions->CheckBox10,
+                                 FormOptions->CheckBox11,          FormOptions->SpinEdit_missed,
+                                 FormOptions->Button_pp_ok,        FormOptions->CheckBox1};
         // Tab goes from the hours of "Remind at" to its minutes first.
         expected.insert(expected.indexOf(FormOptions->TimeEdit_remind),
                         FormOptions->TimeEdit_remind);

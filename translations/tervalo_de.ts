@@ -366,10 +366,6 @@ zu Ihrem eigenen und versuchen Sie es erneut.</translation>
         <translation>Der Text für einen heutigen Termin</translation>
     </message>
     <message>
-        <source>How many days ahead the coming dates are named</source>
-        <translation>Wie viele Tage im Voraus kommende Termine genannt werden</translation>
-    </message>
-    <message>
         <source>The categories</source>
         <translation>Die Kategorien</translation>
     </message>
@@ -420,6 +416,10 @@ zu Ihrem eigenen und versuchen Sie es erneut.</translation>
     <message>
         <source>Draws the dates of today in bold and the coming ones in italics</source>
         <translation>Zeigt die heutigen Termine fett und die kommenden kursiv</translation>
+    </message>
+    <message>
+        <source>How many days ahead the coming dates are named: one number, or several for a notice each, such as 7, 1</source>
+        <translation>Wie viele Tage im Voraus kommende Termine genannt werden: eine Zahl oder mehrere für je eine Meldung, etwa 7, 1</translation>
     </message>
 </context>
 <context>
@@ -1427,6 +1427,14 @@ schaltet den Modus „Prüfen und beenden“ aus.
     <message>
         <source>Coming up in the next %1:<byte value="xd"/></source>
         <translation>In den nächsten %1:<byte value="xd"/></translation>
+    </message>
+    <message>
+        <source>Coming up in %1:<byte value="xd"/></source>
+        <translation>In %1:<byte value="xd"/></translation>
+    </message>
+    <message>
+        <source>Coming up in %1 to %2 days:<byte value="xd"/></source>
+        <translation>In %1 bis %2 Tagen:<byte value="xd"/></translation>
     </message>
 </context>
 <context>

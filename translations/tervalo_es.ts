@@ -366,10 +366,6 @@ y vuelva a intentarlo.</translation>
         <translation>El texto que se muestra para una fecha de hoy</translation>
     </message>
     <message>
-        <source>How many days ahead the coming dates are named</source>
-        <translation>Con cuántos días de antelación se anuncian las próximas fechas</translation>
-    </message>
-    <message>
         <source>The categories</source>
         <translation>Las categorías</translation>
     </message>
@@ -420,6 +416,10 @@ y vuelva a intentarlo.</translation>
     <message>
         <source>Draws the dates of today in bold and the coming ones in italics</source>
         <translation>Muestra las fechas de hoy en negrita y las próximas en cursiva</translation>
+    </message>
+    <message>
+        <source>How many days ahead the coming dates are named: one number, or several for a notice each, such as 7, 1</source>
+        <translation>Cuántos días antes se nombran las próximas fechas: un número, o varios para un aviso cada uno, por ejemplo 7, 1</translation>
     </message>
 </context>
 <context>
@@ -1431,6 +1431,14 @@ desactiva el modo «Comprobar y salir».
     <message>
         <source>Coming up in the next %1:<byte value="xd"/></source>
         <translation>Próximamente, en %1:<byte value="xd"/></translation>
+    </message>
+    <message>
+        <source>Coming up in %1:<byte value="xd"/></source>
+        <translation>Dentro de %1:<byte value="xd"/></translation>
+    </message>
+    <message>
+        <source>Coming up in %1 to %2 days:<byte value="xd"/></source>
+        <translation>Dentro de %1 a %2 días:<byte value="xd"/></translation>
     </message>
 </context>
 <context>

@@ -366,10 +366,6 @@ puis réessayez.</translation>
         <translation>Le texte affiché pour une date du jour</translation>
     </message>
     <message>
-        <source>How many days ahead the coming dates are named</source>
-        <translation>Combien de jours à l&apos;avance les dates à venir sont annoncées</translation>
-    </message>
-    <message>
         <source>The categories</source>
         <translation>Les catégories</translation>
     </message>
@@ -420,6 +416,10 @@ puis réessayez.</translation>
     <message>
         <source>Draws the dates of today in bold and the coming ones in italics</source>
         <translation>Affiche les dates du jour en gras et celles à venir en italique</translation>
+    </message>
+    <message>
+        <source>How many days ahead the coming dates are named: one number, or several for a notice each, such as 7, 1</source>
+        <translation>Combien de jours à l&apos;avance les dates à venir sont signalées : un nombre, ou plusieurs pour un avis chacun, par exemple 7, 1</translation>
     </message>
 </context>
 <context>
@@ -1431,6 +1431,14 @@ désactive le mode « Vérifier et quitter ».
     <message>
         <source>Coming up in the next %1:<byte value="xd"/></source>
         <translation>À venir d&apos;ici %1 :<byte value="xd"/></translation>
+    </message>
+    <message>
+        <source>Coming up in %1:<byte value="xd"/></source>
+        <translation>Dans %1 :<byte value="xd"/></translation>
+    </message>
+    <message>
+        <source>Coming up in %1 to %2 days:<byte value="xd"/></source>
+        <translation>Dans %1 à %2 jours :<byte value="xd"/></translation>
     </message>
 </context>
 <context>

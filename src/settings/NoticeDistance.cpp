@@ -1,10 +1,8 @@
 #include "settings/NoticeDistance.h"
 
-#include <algorithm>
-
-#include "settings/SettingKeys.h"
+#include "settings/DaysAheadList.h"
 
 int firstNoticeDistance(const SettingsFile& settings) {
-    return std::clamp(settings.ReadInteger(settings::Preferences, settings::AlertDaysAhead, 0), 0,
-                      settings::MaximumDaysAhead);
+    const std::vector<int> days = readDaysAhead(settings);
+    return days.empty() ? 0 : days.front();
 }

@@ -86,10 +86,21 @@ std::string glanceLine(const UpcomingDate& upcoming, const std::string& dayMonth
     return line;
 }
 
-std::string noticeMessage(const std::vector<UpcomingDate>& upcoming, int daysAhead,
+std::string noticeHeading(int firstDay, int lastDay) {
+    if (firstDay == 1) {
+        return withArguments(uiText("UpcomingText", "Coming up in the next %1:\r"),
+                             {daysText(lastDay)});
+    }
+    if (firstDay == lastDay) {
+        return withArguments(uiText("UpcomingText", "Coming up in %1:\r"), {daysText(lastDay)});
+    }
+    return withArguments(uiText("UpcomingText", "Coming up in %1 to %2 days:\r"),
+                         {std::to_string(firstDay), std::to_string(lastDay)});
+}
+
+std::string noticeMessage(const std::vector<UpcomingDate>& upcoming, int firstDay, int lastDay,
                           const std::string& dayMonth, char separator) {
-    std::string message =
-        withArguments(uiText("UpcomingText", "Coming up in the next %1:\r"), {daysText(daysAhead)});
+    std::string message = noticeHeading(firstDay, lastDay);
     for (const UpcomingDate& date : upcoming) {
         message += '\r' + noticeLine(date, dayMonth, separator);
     }

@@ -21,7 +21,12 @@ std::string noticeLine(const UpcomingDate& upcoming, const std::string& dayMonth
 // control character in the name is shown as a blank, so that the line stays one line.
 std::string glanceLine(const UpcomingDate& upcoming, const std::string& dayMonth, char separator);
 
-// The days-ahead notice: a heading, then one line per coming date; lines broken by carriage
+// The heading of the days-ahead notice of the days firstDay to lastDay after today, ending in a
+// carriage return: "Coming up in the next 7 days:" from tomorrow on, "Coming up in 7 days:" for
+// one day, "Coming up in 2 to 7 days:" otherwise.
+std::string noticeHeading(int firstDay, int lastDay);
+
+// The days-ahead notice: its heading, then one line per coming date; lines broken by carriage
 // returns as the message boxes show them.
-std::string noticeMessage(const std::vector<UpcomingDate>& upcoming, int daysAhead,
+std::string noticeMessage(const std::vector<UpcomingDate>& upcoming, int firstDay, int lastDay,
                           const std::string& dayMonth, char separator);

@@ -86,13 +86,16 @@ TEST(UpcomingDatesTest, DayAndMonthPatternsLeaveTheYearOut) {
 
 TEST(UpcomingDatesTest, TheNoticeNamesEachDateWithItsDayAndAge) {
     const auto upcoming = upcomingDates(Reminders, Today, 1, 60);
-    EXPECT_EQ(noticeMessage(upcoming, 60, "dd/MM", '/'),
+    EXPECT_EQ(noticeMessage(upcoming, 1, 60, "dd/MM", '/'),
               "Coming up in the next 60 days:\r"
               "\rNew Year, 27, on Fri 01/01 (in 2 days)"
               "\rNo year on Fri 01/01 (in 2 days)"
               "\rLeap, 27, on Sun 28/02 (in 60 days)");
     const UpcomingDate tomorrow{{2027, 1, 16}, 1, "Anna Smith", 58, "Personal"};
     EXPECT_EQ(noticeLine(tomorrow, "MM-dd", '.'), "Anna Smith, 58, on Sat 01-16 (in 1 day)");
+    EXPECT_EQ(noticeHeading(1, 1), "Coming up in the next 1 day:\r");
+    EXPECT_EQ(noticeHeading(7, 7), "Coming up in 7 days:\r");
+    EXPECT_EQ(noticeHeading(2, 7), "Coming up in 2 to 7 days:\r");
 }
 
 TEST(UpcomingDatesTest, TheTableGivesItsRowsWithoutTheEmptyOne) {

@@ -95,8 +95,9 @@ void nameOptionsControls(TFormOptions& dialog) {
                               Texts::tr("The sound file played for a date of today"));
     describeForAssistiveTools(*dialog.SpeedButton_alert, Texts::tr("Alert text"),
                               Texts::tr("The text shown for a date of today"));
-    describeByLabel(*dialog.SpinEdit_days, *dialog.Label_days,
-                    Texts::tr("How many days ahead the coming dates are named"));
+    describeByLabel(*dialog.Edit_days, *dialog.Label_days,
+                    Texts::tr("How many days ahead the coming dates are named: one number, or "
+                              "several for a notice each, such as 7, 1"));
     describeByLabel(*dialog.SpinEdit_missed, *dialog.Label_missed,
                     Texts::tr("How many days back the dates missed while Tervalo was not running "
                               "are named"));

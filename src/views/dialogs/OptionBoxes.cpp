@@ -3,6 +3,7 @@
 #include "app/Windows.h"
 #include "platform/Autostart.h"
 #include "platform/ProgramPath.h"
+#include "settings/DaysAheadList.h"
 #include "settings/RemindTime.h"
 #include "settings/SettingKeys.h"
 #include "views/main/TForm1.h"
@@ -24,7 +25,7 @@ void OptionBoxes::load(SettingsFile& settings) {
           OptionSwitch::MarkComingDates}) {
         m_ticked[index(box)] = readSwitch(settings, box);
     }
-    m_daysAhead = settings.ReadInteger(settings::Preferences, settings::AlertDaysAhead, 0);
+    m_daysAhead = readDaysAhead(settings);
     m_remindAt = readRemindTime(settings);
     m_missedDaysBack = settings.ReadInteger(settings::Preferences, settings::MissedDaysBack,
                                             settings::DefaultMissedDaysBack);
@@ -38,9 +39,9 @@ void OptionBoxes::set(OptionSwitch box, bool ticked) {
     handle(box);
 }
 
-void OptionBoxes::setDaysAhead(int days) {
+void OptionBoxes::setDaysAhead(const std::vector<int>& days) {
     m_daysAhead = days;
-    Form1->settingsFile().WriteInteger(settings::Preferences, settings::AlertDaysAhead, days);
+    writeDaysAhead(Form1->settingsFile(), days);
     Form1->ShowComingDates();
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <chrono>
+#include <vector>
 
 #include "settings/OptionSwitches.h"
 #include "settings/SettingsFile.h"
@@ -26,7 +27,8 @@ public:
     bool startMinimizedEnabled() const { return m_startMinimizedEnabled; }
     // "wav", "text", the days ahead and the days back follow "Alert on Dates".
     bool alertButtonsEnabled() const { return m_alertButtonsEnabled; }
-    int daysAhead() const { return m_daysAhead; }
+    // The distances of the days-ahead notices, farthest first.
+    const std::vector<int>& daysAhead() const { return m_daysAhead; }
     // The time of day from which a new day's reload alerts; it serves the day-change box.
     std::chrono::minutes remindAt() const { return m_remindAt; }
     bool remindAtEnabled() const { return ticked(OptionSwitch::DayChangeReload); }
@@ -37,7 +39,7 @@ public:
     // state it has runs nothing. Throws FileError when a write fails; what was done stays done.
     void set(OptionSwitch box, bool ticked);
     // Stores the days ahead.
-    void setDaysAhead(int days);
+    void setDaysAhead(const std::vector<int>& days);
     // Stores the time of day to remind at.
     void setRemindAt(std::chrono::minutes time);
     // Stores the days back.
@@ -50,7 +52,7 @@ private:
     std::array<bool, OptionSwitchCount> m_ticked{};
     bool m_startMinimizedEnabled = true;
     bool m_alertButtonsEnabled = false;
-    int m_daysAhead = 0;
+    std::vector<int> m_daysAhead;
     std::chrono::minutes m_remindAt{};
     int m_missedDaysBack = 0;
 };

@@ -6,8 +6,10 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTimeEdit>
@@ -19,6 +21,7 @@
 #include "platform/desktop/DesktopServices.h"
 #include "platform/desktop/HandlerBoundary.h"
 #include "platform/desktop/TextFit.h"
+#include "settings/DaysAheadList.h"
 #include "settings/SettingKeys.h"
 #include "store/MissedDates.h"
 #include "text/UiText.h"
@@ -31,6 +34,8 @@
 namespace {
 
 constexpr QPoint DesignPosition(288, 146);
+// Room for a few distances ("30, 14, 7, 1").
+constexpr int DaysAheadMaxLength = 24;
 constexpr const char* WavQuestion =
     UI_TEXT_NOOP("TFormOptions", "   *.wav file to play on alarm ...");
 constexpr const char* AlertTextQuestion =
@@ -63,11 +68,14 @@ void TFormOptions::buildDesign() {
     SpeedButton_alert = flatButton(tr("text"), {150, 93, 51, 16});
     // How many days ahead the load names the coming dates: in the free space beside
     // "Check and exit...", so no designed control moves.
-    SpinEdit_days = new QSpinBox(this);
-    SpinEdit_days->setGeometry(118, 70, 40, 18);
-    SpinEdit_days->setRange(0, settings::MaximumDaysAhead);
+    // A list of distances, "7, 1", for a notice each.
+    Edit_days = new QLineEdit(this);
+    Edit_days->setGeometry(118, 70, 44, 18);
+    Edit_days->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9 ,]*")), Edit_days));
+    Edit_days->setMaxLength(DaysAheadMaxLength);
     Label_days = new QLabel(tr("days ahead"), this);
-    Label_days->setGeometry(162, 73, 60, 13);
+    Label_days->setGeometry(166, 73, 60, 13);
     Label5 = new QLabel(tr("categories :"), this);
     Label5->setGeometry(10, 114, 55, 13);
     ComboBox4 = new QComboBox(this);
@@ -117,7 +125,7 @@ void TFormOptions::buildDesign() {
     setAlertButtonsEnabled(false);
     // The designed order of the boxes, each flat button after the control it serves.
     QWidget* tabOrder[] = {CheckBox1,           CheckBox2,           CheckBox8,    CheckBox3,
-                           CheckBox5,           SpinEdit_days,       CheckBox4,    SpeedButton_wav,
+                           CheckBox5,           Edit_days,           CheckBox4,    SpeedButton_wav,
                            SpeedButton_alert,   CheckBox6,           CheckBox7,    ComboBox4,
                            SpeedButton_cat_add, SpeedButton_cat_del, ComboBoxSort, CheckBox9,
                            TimeEdit_remind,     CheckBox10,          CheckBox11,   SpinEdit_missed,
@@ -172,8 +180,7 @@ void TFormOptions::wireHandlers() {
             guarded([this] { SpeedButton_cat_delClick(); }));
     connect(ComboBox4, &QComboBox::activated, this, guarded([this] { ComboBox4Change(); }));
     connect(ComboBoxSort, &QComboBox::activated, this, guarded([this] { ComboBoxSortChange(); }));
-    connect(SpinEdit_days, &QSpinBox::valueChanged, this,
-            guarded([this] { SpinEdit_daysChange(); }));
+    connect(Edit_days, &QLineEdit::editingFinished, this, guarded([this] { Edit_daysChange(); }));
     connect(TimeEdit_remind, &QTimeEdit::timeChanged, this,
             guarded([this] { TimeEdit_remindChange(); }));
     connect(SpinEdit_missed, &QSpinBox::valueChanged, this,
@@ -200,8 +207,7 @@ void TFormOptions::showBoxes() {
     }
     CheckBox2->setEnabled(state.startMinimizedEnabled());
     setAlertButtonsEnabled(state.alertButtonsEnabled());
-    const QSignalBlocker quietDays(SpinEdit_days);
-    SpinEdit_days->setValue(state.daysAhead());
+    Edit_days->setText(QString::fromStdString(daysAheadText(state.daysAhead())));
     const QSignalBlocker quietTime(TimeEdit_remind);
     TimeEdit_remind->setTime(QTime(0, 0).addSecs(static_cast<int>(state.remindAt().count()) * 60));
     TimeEdit_remind->setEnabled(state.remindAtEnabled());
@@ -233,7 +239,7 @@ void TFormOptions::ConfirmCheckAndExit() {
 void TFormOptions::setAlertButtonsEnabled(bool enabled) {
     SpeedButton_wav->setEnabled(enabled);
     SpeedButton_alert->setEnabled(enabled);
-    SpinEdit_days->setEnabled(enabled);
+    Edit_days->setEnabled(enabled);
     Label_days->setEnabled(enabled);
     for (QWidget* missed : std::initializer_list<QWidget*>{Label_missed, Label_missedUpTo,
                                                            SpinEdit_missed, Label_missedDays}) {
@@ -291,8 +297,15 @@ void TFormOptions::ComboBoxSortChange() {
     }
 }
 
-void TFormOptions::SpinEdit_daysChange() {
-    optionBoxes().setDaysAhead(SpinEdit_days->value());
+// Only what the user typed is stored, in the list's own form: a stored text left alone stays as
+// it is, an older single number too.
+void TFormOptions::Edit_daysChange() {
+    if (!Edit_days->isModified()) {
+        return;
+    }
+    Edit_days->setModified(false);
+    optionBoxes().setDaysAhead(parseDaysAhead(Edit_days->text().toStdString()));
+    showBoxes();
 }
 
 void TFormOptions::TimeEdit_remindChange() {

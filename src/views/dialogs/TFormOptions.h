@@ -11,6 +11,7 @@ class QCheckBox;
 class QComboBox;
 class QFrame;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QSpinBox;
 class QTimeEdit;
@@ -38,8 +39,8 @@ public:
     void SpeedButton_cat_delClick();
     void ComboBox4Change();
     void ComboBoxSortChange();
-    // "days ahead": stored at once, like every box.
-    void SpinEdit_daysChange();
+    // "days ahead", a list such as "7, 1": stored when the user leaves the field after typing.
+    void Edit_daysChange();
     // "Remind at": stored at once as well.
     void TimeEdit_remindChange();
     // "days back" of the missed dates: stored at once.
@@ -63,7 +64,7 @@ public:
     QLabel* Label4 = nullptr;
     QComboBox* ComboBoxSort = nullptr;
     QPushButton* Button_pp_ok = nullptr;
-    QSpinBox* SpinEdit_days = nullptr;
+    QLineEdit* Edit_days = nullptr;
     QLabel* Label_days = nullptr;
     QFrame* Bevel5 = nullptr;
     // "Check again when the day changes" and "Show alerts as desktop notifications".

@@ -1,29 +1,27 @@
 #include "views/main/DaysAheadNotice.h"
 
-#include <algorithm>
-
 #include "dates/ShortDateFormat.h"
 #include "platform/Clock.h"
-#include "settings/SettingKeys.h"
-#include "settings/SettingsFile.h"
+#include "settings/DaysAheadList.h"
 #include "store/UpcomingDates.h"
 #include "store/UpcomingText.h"
 #include "views/main/AlertPresentation.h"
 
 void showDaysAheadNotice(const ReminderTable& table, const SettingsFile& settings,
                          DayNotifications& notifications) {
-    const int days =
-        std::clamp(settings.ReadInteger(settings::Preferences, settings::AlertDaysAhead, 0), 0,
-                   settings::MaximumDaysAhead);
-    if (days == 0) {
+    const std::vector<NoticeDays> notices = noticeDays(readDaysAhead(settings));
+    if (notices.empty()) {
         return;
     }
-    const auto upcoming = upcomingDates(reminderDatesOf(table), currentClock().today(), 1, days);
-    if (upcoming.empty()) {
-        return;
-    }
+    const std::vector<ReminderDate> reminders = reminderDatesOf(table);
+    const CalendarDate today = currentClock().today();
     const ShortDateFormat& format = shortDateFormat();
-    const std::string message =
-        noticeMessage(upcoming, days, dayMonthPattern(format.format), format.separator);
-    presentNotice(settings, notifications, DaysAheadNoticeKey, message);
+    for (const NoticeDays& days : notices) {
+        const auto upcoming = upcomingDates(reminders, today, days.first, days.last);
+        if (!upcoming.empty()) {
+            presentNotice(settings, notifications, daysAheadNoticeKey(days.last),
+                          noticeMessage(upcoming, days.first, days.last,
+                                        dayMonthPattern(format.format), format.separator));
+        }
+    }
 }

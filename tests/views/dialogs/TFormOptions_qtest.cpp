@@ -411,7 +411,7 @@ private slots:
         QTRY_VERIFY(FormOptions->CheckBox1->hasFocus());
         QList<QWidget*> expected{FormOptions->CheckBox1,           FormOptions->CheckBox2,
                                  FormOptions->CheckBox8,           FormOptions->CheckBox3,
-                                 FormOptions->CheckBox5,           FormOptions->SpinEdit_days,
+                                 FormOptions->CheckBox5,           FormOptions->Edit_days,
                                  FormOptions->CheckBox4,           FormOptions->SpeedButton_wav,
                                  FormOptions->SpeedButton_alert,   FormOptions->CheckBox6,
                                  FormOptions->CheckBox7,           FormOptions->ComboBox4,

@@ -3,7 +3,7 @@
 // program folder. The scripted clock says 16/12/2026 (a Wednesday), midnight.
 #include <QCheckBox>
 #include <QComboBox>
-#include <QSpinBox>
+#include <QLineEdit>
 #include <QtTest>
 
 #include "app/DayChangeWatcher.h"
@@ -91,7 +91,10 @@ private slots:
         QVERIFY(FormOptions->CheckBox11->isChecked());
         QCOMPARE(marks().value("Bob"), QStringLiteral("plain"));
         FormOptions->CheckBox4->setChecked(true);
-        FormOptions->SpinEdit_days->setValue(3);
+        // The farthest distance of the list counts.
+        FormOptions->Edit_days->setText(QStringLiteral("1, 3"));
+        FormOptions->Edit_days->setModified(true);
+        FormOptions->Edit_daysChange();
         QCOMPARE(marks().value("Bob"), QStringLiteral("italic"));
         FormOptions->CheckBox11->setChecked(false);
         QVERIFY(folder.settingsText().find("MarkComingDates=0\r\n") != std::string::npos);

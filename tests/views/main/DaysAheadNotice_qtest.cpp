@@ -5,7 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
-#include <QSpinBox>
+#include <QLineEdit>
 #include <QToolButton>
 #include <QtTest>
 
@@ -65,53 +65,77 @@ private slots:
 
     void theNoticeIsAsTheSettingAsks_data() {
         QTest::addColumn<QString>("settings");
-        QTest::addColumn<int>("boxes");
-        QTest::newRow("not set") << "" << 1;
-        QTest::newRow("zero") << "AlertDaysAhead=0\r\n" << 1;
-        QTest::newRow("one day finds none") << "AlertDaysAhead=1\r\n" << 1;
-        QTest::newRow("alerts off") << "AlertDaysAhead=3\r\nAlertDate=0\r\n" << 0;
-        QTest::newRow("above the limit reads as 60") << "AlertDaysAhead=400\r\n" << 2;
+        QTest::addColumn<QStringList>("notices");
+        QTest::newRow("not set") << "" << QStringList{};
+        QTest::newRow("zero") << "AlertDaysAhead=0\r\n" << QStringList{};
+        QTest::newRow("one day finds none") << "AlertDaysAhead=1\r\n" << QStringList{};
+        QTest::newRow("alerts off") << "AlertDaysAhead=3\r\nAlertDate=0\r\n" << QStringList{};
+        QTest::newRow("above the limit reads as 60")
+            << "AlertDaysAhead=400\r\n"
+            << QStringList{"Coming up in the next 60 days:"};
+        // A notice per distance, nearest first, each with the days after the nearer one's.
+        QTest::newRow("a list") << "AlertDaysAhead=3, 2\r\n"
+                                << QStringList{
+                                       "Coming up in the next 2 days:\r\r"
+                                       "Anna, 57, on Fri 18/12 (in 2 days)",
+                                       "Coming up in 3 days:\r\r"
+                                       "Bob on Sat 19/12 (in 3 days)"};
+        QTest::newRow("a distance with no date shows nothing")
+            << "AlertDaysAhead=1,4\r\n"
+            << QStringList{
+                   "Coming up in 2 to 4 days:\r\rAnna, 57, on Fri 18/12 (in 2 days)"
+                   "\rBob on Sat 19/12 (in 3 days)\rIn four days, 36, on Sun 20/12 (in 4 "
+                   "days)"};
+        QTest::newRow("entries that are no distance are left out")
+            << "AlertDaysAhead=x, 0, 2\r\n"
+            << QStringList{"Coming up in the next 2 days:\r\rAnna, 57, on Fri 18/12 (in 2 days)"};
     }
 
     void theNoticeIsAsTheSettingAsks() {
         QFETCH(QString, settings);
-        QFETCH(int, boxes);
+        QFETCH(QStringList, notices);
         ProgramFolder folder;
         folder.writeReminders(Reminders);
         folder.writeSettings("[Preferences]\r\n" + settings.toStdString());
         folder.start();
-        QCOMPARE(int(folder.platform.messages.shown.size()), boxes);
-        if (boxes == 2) {
-            QVERIFY(folder.platform.messages.shown[1].text.starts_with(
-                "Coming up in the next 60 days:"));
+        QStringList shown = shownTexts(folder.platform.messages);
+        shown.removeAll("We have a match today !!\r\rToday");
+        QCOMPARE(shown.size(), notices.size());
+        for (qsizetype index = 0; index < notices.size(); ++index) {
+            QVERIFY2(shown[index].startsWith(notices[index]), qPrintable(shown[index]));
         }
     }
 
-    void theOptionsSpinBoxStoresTheDaysAtOnce() {
+    void theOptionsFieldStoresWhatTheUserTyped() {
         ProgramFolder folder;
         folder.writeReminders(Reminders);
-        folder.writeSettings("[Preferences]\r\nAlertDaysAhead=2\r\nAlertDate=0\r\n");
+        folder.writeSettings("[Preferences]\r\nAlertDaysAhead=400\r\nAlertDate=0\r\n");
         folder.start();
-        QSpinBox* days = FormOptions->SpinEdit_days;
-        QCOMPARE(days->value(), 2);
-        // Beside "Check and exit...", at 118, 70 or further right where that box's text needs it.
-        QCOMPARE(days->size(), QSize(40, 18));
-        QCOMPARE(days->y(), 70);
-        QVERIFY(days->x() >= 118);
-        QVERIFY(days->x() > FormOptions->CheckBox5->geometry().right());
-        // Enabled with "Alert on Dates", like "wav" and "text".
+        QLineEdit* days = FormOptions->Edit_days;
+        // Shown as it reads; stored as it was while the user leaves it alone, whatever else
+        // changes.
+        QCOMPARE(days->text(), QStringLiteral("60"));
         QVERIFY(!days->isEnabled());
         FormOptions->CheckBox4->setChecked(true);
         QVERIFY(days->isEnabled());
         QVERIFY(FormOptions->SpeedButton_wav->isEnabled());
+        FormOptions->Edit_daysChange();
+        FormOptions->CheckBox9->setChecked(false);
+        QVERIFY(folder.settingsText().find("AlertDaysAhead=400\r\n") != std::string::npos);
 
-        days->setValue(61);
-        QCOMPARE(days->value(), 60);
-        QVERIFY(folder.settingsText().find("AlertDaysAhead=60") != std::string::npos);
-        days->setValue(3);
-        QVERIFY(folder.settingsText().find("AlertDaysAhead=3") != std::string::npos);
+        // Typed, it is stored in the list's own form when the field is left.
+        days->clear();
+        QTest::keyClicks(days, "1, 3,80x");
+        QCOMPARE(days->text(), QStringLiteral("1, 3,80"));
+        FormOptions->Edit_daysChange();
+        QCOMPARE(days->text(), QStringLiteral("60, 3, 1"));
+        QVERIFY(folder.settingsText().find("AlertDaysAhead=60, 3, 1\r\n") != std::string::npos);
+        days->clear();
+        QTest::keyClicks(days, "3");
+        FormOptions->Edit_daysChange();
+        QVERIFY(folder.settingsText().find("AlertDaysAhead=3\r\n") != std::string::npos);
 
-        // The next load names the days the box asks for.
+        // The next load names the days the field asks for.
         Form1->ComboBox1Change();
         QCOMPARE(shownTexts(folder.platform.messages).last(),
                  QString("Coming up in the next 3 days:\r"

@@ -11,6 +11,10 @@ NoticeKey reminderNoticeKey(std::string_view name, std::string_view dateText) {
     return key;
 }
 
+NoticeKey daysAheadNoticeKey(int lastDay) {
+    return "days ahead:" + std::to_string(lastDay);
+}
+
 bool DayNotifications::show(const NoticeKey& key, const CalendarDate& day,
                             const DesktopNotification& notification) {
     dayIs(day);

@@ -14,8 +14,8 @@ using NoticeKey = std::string;
 
 // The date-match alert of one reminder, known by its name and date text.
 NoticeKey reminderNoticeKey(std::string_view name, std::string_view dateText);
-// The notice of the dates of the next days.
-inline const NoticeKey DaysAheadNoticeKey = "days ahead";
+// The notice of the coming dates up to lastDay days ahead (one of several distances).
+NoticeKey daysAheadNoticeKey(int lastDay);
 // The notice of the dates missed while the program was not running.
 inline const NoticeKey MissedDatesNoticeKey = "missed dates";
 

@@ -13,11 +13,8 @@ failure leaves a screenshot as ARTEFACT_FOLDER/accessibility-failure.png.
 
 import os
 import shutil
-import signal
 import sys
-import tempfile
 import time
-import traceback
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
@@ -136,41 +133,20 @@ def run_steps(screen):
     check_window("options", program_window(OPTIONS_TITLE))
 
 
-def left_after_a_moment(processes):
-    """The processes of the run still alive once the accessibility bus and its registry, which
-    end after the launcher, had a moment to do so."""
-    deadline = time.monotonic() + e2e.STOP_SECONDS
-    while processes.left_behind() and time.monotonic() < deadline:
-        time.sleep(e2e.POLL_SECONDS)
-    return processes.left_behind()
-
-
 def main(arguments):
     if len(arguments) != 2:
         print(__doc__)
         return 2
     program, artefacts = Path(arguments[0]), Path(arguments[1])
-    missing = [tool for tool in ("Xvfb", "xauth", "xdotool", "dbus-daemon")
-               if not shutil.which(tool)]
-    if missing:
-        print(f"Missing tools: {' '.join(missing)} (scripts/install-deps.sh installs them)")
+    if e2e.missing_tools(("Xvfb", "xauth", "xdotool", "dbus-daemon")):
         return 1
-
-    def on_alarm(*_):
-        raise e2e.RunTimeout(f"the run took longer than {RUN_DEADLINE_SECONDS} s")
-
-    signal.signal(signal.SIGALRM, on_alarm)
-    signal.alarm(RUN_DEADLINE_SECONDS)
-    folder = Path(tempfile.mkdtemp(prefix="tervalo-a11y-"))
-    processes = e2e.Processes({"TERVALO_A11Y_RUN": str(folder)})
-    app_folder = folder / "program"
-    app_folder.mkdir(mode=0o700)
-    shutil.copy2(program, app_folder / "tervalo")
-    # An existing empty list: no "new data file" box in the way.
-    (app_folder / "Tervalo.DAT").touch(mode=0o600)
-    screen = None
-    failed = True
-    try:
+    with e2e.PrivateRun(program, RUN_DEADLINE_SECONDS, artefacts / "accessibility-failure.png",
+                        prefix="tervalo-a11y-") as run:
+        # The accessibility bus and its registry end a moment after the launcher.
+        run.stop_grace_seconds = e2e.STOP_SECONDS
+        processes, folder = run.processes, run.folder
+        # An existing empty list: no "new data file" box in the way.
+        (run.app_folder / "Tervalo.DAT").touch(mode=0o600)
         x_environment = e2e.start_x_server(processes, folder)
         environment = e2e.private_environment(folder, x_environment)
         environment.pop("NO_AT_BRIDGE")
@@ -181,34 +157,11 @@ def main(arguments):
         os.environ.update(DBUS_SESSION_BUS_ADDRESS=address, DISPLAY=x_environment["DISPLAY"],
                           XAUTHORITY=x_environment["XAUTHORITY"])
         os.environ.pop("AT_SPI_BUS_ADDRESS", None)
-        screen = e2e.Screen(environment)
-        processes.start("tervalo", [str(app_folder / "tervalo")], environment,
+        run.screen = e2e.Screen(environment)
+        processes.start("tervalo", [str(run.app_folder / "tervalo")], environment,
                         folder / "tervalo.log", cwd=str(folder / "home"))
-        run_steps(screen)
-        failed = False
-    except Exception as failure:  # every failure ends in the report and the clean-up below
-        signal.alarm(0)
-        if isinstance(failure, (e2e.StepFailure, e2e.RunTimeout)):
-            print(f"FAILED: {failure}")
-        else:
-            traceback.print_exc()
-        if screen is not None:
-            artefacts.mkdir(parents=True, exist_ok=True)
-            screen.screenshot(artefacts / "accessibility-failure.png")
-    finally:
-        signal.alarm(0)
-        processes.stop_all()
-        for log in sorted(folder.glob("*.log")):
-            text = log.read_text(errors="replace").strip()
-            if text and failed:
-                print(f"--- {log.name}:\n{text}")
-        left = left_after_a_moment(processes)
-        shutil.rmtree(folder, ignore_errors=True)
-    if left:
-        print("FAILED: processes left behind: " + "; ".join(left))
-        failed = True
-    print("FAILED" if failed else "passed")
-    return 1 if failed else 0
+        run_steps(run.screen)
+    return run.status
 
 
 if __name__ == "__main__":

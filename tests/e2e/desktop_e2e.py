@@ -606,6 +606,88 @@ def start_tray(processes, screen, folder):
     return panel
 
 
+def missing_tools(tools):
+    """Prints which of the tools are not installed; true when any is missing."""
+    missing = [tool for tool in tools if not shutil.which(tool)]
+    if missing:
+        print(f"Missing tools: {' '.join(missing)} (scripts/install-deps.sh installs them)")
+    return bool(missing)
+
+
+class PrivateRun:
+    """The frame of one end-to-end run: a deadline, a private folder with a copy of the program in
+    its folder "program", the processes started for the run, and the report and clean-up that end
+    every run, passed or failed. Used as "with PrivateRun(...) as run:"; a failure inside is
+    reported (with a screenshot of run.screen, once the run has one) and ends in run.status."""
+
+    def __init__(self, program, deadline_seconds, screenshot, prefix="tervalo-e2e-"):
+        self.deadline_seconds = deadline_seconds
+        self.screenshot = screenshot
+        self.started = time.monotonic()
+        self.folder = Path(tempfile.mkdtemp(prefix=prefix))
+        self.processes = Processes({"TERVALO_E2E_RUN": str(self.folder)})
+        self.app_folder = self.folder / "program"
+        self.app_folder.mkdir(mode=0o700)
+        shutil.copy2(program, self.app_folder / "tervalo")
+        self.screen = None
+        # Called after a failure's report, to add what the run knows of it.
+        self.on_failure = lambda: None
+        # Logs printed also when the run passes.
+        self.logs_always = ()
+        # Processes that end a moment after those the run started (a bus's children) may have
+        # this long to do so before they count as left behind.
+        self.stop_grace_seconds = 0
+        self.status = 1
+
+    def __enter__(self):
+        def on_alarm(*_):
+            raise RunTimeout(f"the run took longer than {self.deadline_seconds} s")
+
+        def on_termination(signal_number, _):
+            raise SystemExit(f"stopped by signal {signal_number}")
+
+        signal.signal(signal.SIGALRM, on_alarm)
+        signal.signal(signal.SIGTERM, on_termination)
+        signal.signal(signal.SIGINT, on_termination)
+        signal.alarm(self.deadline_seconds)
+        return self
+
+    def __exit__(self, _kind, failure, _trace):
+        signal.alarm(0)
+        failed = failure is not None
+        if isinstance(failure, Exception):  # every failure ends in the report and the clean-up
+            self.report(failure)
+        self.processes.stop_all()
+        for log in sorted(self.folder.glob("*.log")):
+            text = log.read_text(errors="replace").strip()
+            if text and (failed or log.name in self.logs_always):
+                print(f"--- {log.name}:\n{text}")
+        left = self.left_behind()
+        shutil.rmtree(self.folder, ignore_errors=True)
+        if left:
+            print("FAILED: processes left behind: " + "; ".join(left))
+            failed = True
+        print(f"{'FAILED' if failed else 'passed'} in {time.monotonic() - self.started:.1f} s")
+        self.status = 1 if failed else 0
+        return isinstance(failure, Exception)
+
+    def report(self, failure):
+        if isinstance(failure, (StepFailure, RunTimeout)):
+            print(f"FAILED: {failure}")
+        else:
+            traceback.print_exception(failure)
+        self.on_failure()
+        if self.screen is not None:
+            self.screenshot.parent.mkdir(parents=True, exist_ok=True)
+            self.screen.screenshot(self.screenshot)
+
+    def left_behind(self):
+        deadline = time.monotonic() + self.stop_grace_seconds
+        while self.processes.left_behind() and time.monotonic() < deadline:
+            time.sleep(POLL_SECONDS)
+        return self.processes.left_behind()
+
+
 def run_on_desktop(arguments, usage, steps, window_manager=False, tray=True):
     """Runs steps(app, project_version) against the program started on a private X server with a
     notification area (unless tray is false) and openbox (when window_manager is set); returns
@@ -614,72 +696,27 @@ def run_on_desktop(arguments, usage, steps, window_manager=False, tray=True):
         print(usage)
         return 2
     program, project_version, artefacts = Path(arguments[0]), arguments[1], Path(arguments[2])
-    tools = (("Xvfb", "xauth", "xdotool") + (("trayer",) if tray else ()) +
-             (("openbox",) if window_manager else ()))
-    missing = [tool for tool in tools if not shutil.which(tool)]
-    if missing:
-        print(f"Missing tools: {' '.join(missing)} (scripts/install-deps.sh installs them)")
+    if missing_tools(("Xvfb", "xauth", "xdotool") + (("trayer",) if tray else ()) +
+                     (("openbox",) if window_manager else ())):
         return 1
-
-    def on_alarm(*_):
-        raise RunTimeout(f"the run took longer than {RUN_DEADLINE_SECONDS} s")
-
-    def on_termination(signal_number, _):
-        raise SystemExit(f"stopped by signal {signal_number}")
-
-    signal.signal(signal.SIGALRM, on_alarm)
-    signal.signal(signal.SIGTERM, on_termination)
-    signal.signal(signal.SIGINT, on_termination)
-    signal.alarm(RUN_DEADLINE_SECONDS)
-
-    started = time.monotonic()
-    folder = Path(tempfile.mkdtemp(prefix="tervalo-e2e-"))
-    processes = Processes({"TERVALO_E2E_RUN": str(folder)})
-    app_folder = folder / "program"
-    app_folder.mkdir(mode=0o700)
-    shutil.copy2(program, app_folder / "tervalo")
-    screen = None
-    app = None
-    failed = True
-    try:
+    with PrivateRun(program, RUN_DEADLINE_SECONDS, artefacts / "e2e-failure.png") as run:
+        run.logs_always = ("tervalo.log",)
+        processes, folder = run.processes, run.folder
         x_environment = start_x_server(processes, folder)
         environment = private_environment(folder, x_environment)
-        screen = Screen(environment)
+        run.screen = Screen(environment)
         if window_manager:
-            start_window_manager(processes, screen, folder)
-        tray_panel = start_tray(processes, screen, folder) if tray else None
-        process = processes.start("tervalo", [str(app_folder / "tervalo")], environment,
+            start_window_manager(processes, run.screen, folder)
+        tray_panel = start_tray(processes, run.screen, folder) if tray else None
+        process = processes.start("tervalo", [str(run.app_folder / "tervalo")], environment,
                                   folder / "tervalo.log", cwd=str(folder / "home"))
-        app = Tervalo(screen, process, app_folder, processes, folder)
+        app = Tervalo(run.screen, process, run.app_folder, processes, folder)
+        run.on_failure = lambda: (print(f"Windows shown: {app.titles()}")
+                                  if app.process.poll() is None else None)
         if tray:
             app.find_tray_icon(tray_panel)
         steps(app, project_version)
-        failed = False
-    except Exception as failure:  # every failure ends in the report and the clean-up below
-        signal.alarm(0)
-        if isinstance(failure, (StepFailure, RunTimeout)):
-            print(f"FAILED: {failure}")
-        else:
-            traceback.print_exc()
-        if app is not None and app.process.poll() is None:
-            print(f"Windows shown: {app.titles()}")
-        if screen is not None:
-            artefacts.mkdir(parents=True, exist_ok=True)
-            screen.screenshot(artefacts / "e2e-failure.png")
-    finally:
-        signal.alarm(0)
-        processes.stop_all()
-        for log in sorted(folder.glob("*.log")):
-            text = log.read_text(errors="replace").strip()
-            if text and (failed or log.name == "tervalo.log"):
-                print(f"--- {log.name}:\n{text}")
-        left = processes.left_behind()
-        shutil.rmtree(folder, ignore_errors=True)
-    if left:
-        print("FAILED: processes left behind: " + "; ".join(left))
-        failed = True
-    print(f"{'FAILED' if failed else 'passed'} in {time.monotonic() - started:.1f} s")
-    return 1 if failed else 0
+    return run.status
 
 
 def main(arguments):

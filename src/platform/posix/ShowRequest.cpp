@@ -9,6 +9,7 @@
 
 #include "platform/Errors.h"
 #include "platform/SingleInstanceLock.h"
+#include "platform/posix/ShowRequestSocket.h"
 
 namespace {
 
@@ -21,19 +22,27 @@ std::string showRequestAddress(const std::string& name) {
     return lockFolder() + "/" + name + ".socket";
 }
 
-bool requestShow(const std::string& name) {
+std::optional<sockaddr_un> showRequestSocketAddress(const std::string& name) {
     std::string path;
     try {
         path = showRequestAddress(name);
     } catch (const FileError&) {
-        return false;
+        return std::nullopt;
     }
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
     if (path.size() >= sizeof address.sun_path) {
-        return false;
+        return std::nullopt;
     }
     std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+    return address;
+}
+
+bool requestShow(const std::string& name) {
+    const std::optional<sockaddr_un> address = showRequestSocketAddress(name);
+    if (!address) {
+        return false;
+    }
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd < 0) {
         return false;
@@ -41,7 +50,7 @@ bool requestShow(const std::string& name) {
     const timeval timeout{SendTimeoutSeconds, 0};
     ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof timeout);
     const bool sent =
-        ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
+        ::connect(fd, reinterpret_cast<const sockaddr*>(&*address), sizeof *address) == 0 &&
         ::send(fd, ShowRequestMessage.data(), ShowRequestMessage.size(), MSG_NOSIGNAL) ==
             static_cast<ssize_t>(ShowRequestMessage.size());
     ::close(fd);

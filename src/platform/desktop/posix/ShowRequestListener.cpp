@@ -4,14 +4,14 @@
 #include <QSocketNotifier>
 #include <QTimer>
 #include <cerrno>
-#include <cstring>
+#include <optional>
 
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
 
-#include "platform/Errors.h"
 #include "platform/ShowRequest.h"
+#include "platform/posix/ShowRequestSocket.h"
 
 namespace {
 
@@ -103,24 +103,17 @@ ShowRequestListener::~ShowRequestListener() = default;
 // The lock is held, so no other instance listens here: a socket left by a run that ended without
 // removing it goes.
 bool ShowRequestListener::listen(const std::string& name) {
-    std::string path;
-    try {
-        path = showRequestAddress(name);
-    } catch (const FileError&) {
+    const std::optional<sockaddr_un> address = showRequestSocketAddress(name);
+    if (!address) {
         return false;
     }
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    if (path.size() >= sizeof address.sun_path) {
-        return false;
-    }
-    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+    std::string path = address->sun_path;
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (fd < 0) {
         return false;
     }
     ::unlink(path.c_str());
-    if (::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+    if (::bind(fd, reinterpret_cast<const sockaddr*>(&*address), sizeof *address) != 0 ||
         ::listen(fd, Backlog) != 0) {
         ::close(fd);
         return false;

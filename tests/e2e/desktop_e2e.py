@@ -447,11 +447,11 @@ def run_steps(app, project_version):
     second = record_bytes("Bob Brown", date_info(second_date, DEFAULT_COLOUR))
     edited = record_bytes("Robert Brown", date_info(edited_date, FIRST_COLOUR))
     settings = [("DateFormat", DATE_FORMAT), ("SubVersion", sub_version(project_version)),
-                ("AlertDate", "1")]
+                ("LastDayChecked", today.isoformat()), ("AlertDate", "1")]
 
     # First start in an empty folder: a box says the reminder file is new; the file is created
-    # empty, the date format and version are stored, and the options dialog, built once the box
-    # is answered, stores its "Alert on Dates" default.
+    # empty, the date format, the version and the day the load checked are stored, and the
+    # options dialog, built once the box is answered, stores its "Alert on Dates" default.
     box = app.await_window(MESSAGE_BOX_TITLE)
     screen.keys(box, "Return")
     main = app.await_main_window("0000")

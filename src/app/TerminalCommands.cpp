@@ -34,11 +34,16 @@ constexpr int Failed = 2;
 constexpr const char* StandardOutput = "-";
 
 // Date texts are read and written as the running program reads and writes them: in the format
-// the reminder file was started with, whatever the locale of this run.
-void useProgramDateFormat() {
+// the reminder file was started with, whatever the locale of this run. A command that writes
+// dates into a list whose format is not stored yet stores the one it writes them in, so that a
+// later run under another locale reads them as they were written.
+void useProgramDateFormat(TerminalCommand command) {
     std::setlocale(LC_ALL, "");
-    const SettingsFile settings(dataDirectory() + settings::FileName);
-    shortDateFormat() = runDateFormat(settings, localeShortDateFormat());
+    SettingsFile settings(dataDirectory() + settings::FileName);
+    const bool writesDates =
+        command == TerminalCommand::ImportVCard || command == TerminalCommand::AddReminder;
+    shortDateFormat() = writesDates ? pinnedDateFormat(settings, localeShortDateFormat())
+                                    : runDateFormat(settings, localeShortDateFormat());
 }
 
 int importVCard(const std::string& path) {
@@ -117,7 +122,7 @@ int runTerminalCommands(const std::vector<std::string>& arguments) {
     try {
         const TerminalArguments parsed = parseTerminalArguments(arguments);
         requireOutputElsewhere(dataDirectory());
-        useProgramDateFormat();
+        useProgramDateFormat(parsed.command);
         const PretendedToday pretended(parsed.today);
         return run(parsed);
     } catch (const UsageError& error) {

@@ -501,6 +501,34 @@ TEST_F(TerminalCommandsTest, AddedRemindersReadBack) {
     EXPECT_EQ(readWholeFile(remindersPath()), expected);
 }
 
+// The dates a command writes into a list that has no stored format yet are read back by a later
+// run under another locale; a command that only reads stores nothing.
+TEST_F(TerminalCommandsTest, DatesWrittenBeforeAnyWindowRunKeepTheirFormat) {
+    const std::string settingsPath = m_folder.file("Tervalo.INI");
+    EXPECT_EQ(run({"--upcoming=7"}, "en_US.UTF-8").status, 1);
+    EXPECT_FALSE(std::filesystem::exists(settingsPath));
+
+    writeWholeFile(m_folder.file("contacts.vcf"),
+                   "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Anna Smith\r\nBDAY:1969-12-31\r\n"
+                   "END:VCARD\r\n");
+    for (const std::vector<std::string>& writing :
+         {std::vector<std::string>{"--add=Bob", "--date=20/12/1985"},
+          std::vector<std::string>{"--import-vcard=" + m_folder.file("contacts.vcf")}}) {
+        std::filesystem::remove(remindersPath());
+        std::filesystem::remove(settingsPath);
+        const Finished written = run(writing, "en_US.UTF-8");
+        EXPECT_EQ(written.status, 0) << writing[0] << ": " << written.err;
+        EXPECT_NE(readWholeFile(settingsPath).find("DateFormat=MM/dd/yyyy"), std::string::npos)
+            << writing[0];
+        const Finished upcoming = run({"--today=2026-12-18", "--upcoming=14"}, "de_DE.UTF-8");
+        EXPECT_EQ(upcoming.status, 0) << writing[0] << ": " << upcoming.err;
+        EXPECT_NE(upcoming.out.find(writing[0] == "--add=Bob" ? "2026-12-20\t2\tBob\t41"
+                                                              : "2026-12-31\t13\tAnna Smith\t57"),
+                  std::string::npos)
+            << writing[0] << ": " << upcoming.out;
+    }
+}
+
 // "--delete" takes the reminders named exactly so, narrowed by "--date"; it deletes one, or
 // several only with "--all", in one rewrite, and says when it found none.
 TEST_F(TerminalCommandsTest, DeleteTakesOneReminderOrEveryOneWithAll) {

@@ -1425,6 +1425,10 @@ schaltet den Modus „Prüfen und beenden“ aus.
         <translation> (in %1)</translation>
     </message>
     <message>
+        <source>Tomorrow:<byte value="xd"/></source>
+        <translation>Morgen:<byte value="xd"/></translation>
+    </message>
+    <message>
         <source>Coming up in the next %1:<byte value="xd"/></source>
         <translation>In den nächsten %1:<byte value="xd"/></translation>
     </message>

@@ -1429,6 +1429,10 @@ desactiva el modo «Comprobar y salir».
         <translation> (en %1)</translation>
     </message>
     <message>
+        <source>Tomorrow:<byte value="xd"/></source>
+        <translation>Mañana:<byte value="xd"/></translation>
+    </message>
+    <message>
         <source>Coming up in the next %1:<byte value="xd"/></source>
         <translation>Próximamente, en %1:<byte value="xd"/></translation>
     </message>

@@ -1429,6 +1429,10 @@ désactive le mode « Vérifier et quitter ».
         <translation> (dans %1)</translation>
     </message>
     <message>
+        <source>Tomorrow:<byte value="xd"/></source>
+        <translation>Demain :<byte value="xd"/></translation>
+    </message>
+    <message>
         <source>Coming up in the next %1:<byte value="xd"/></source>
         <translation>À venir d&apos;ici %1 :<byte value="xd"/></translation>
     </message>

@@ -87,6 +87,9 @@ std::string glanceLine(const UpcomingDate& upcoming, const std::string& dayMonth
 }
 
 std::string noticeHeading(int firstDay, int lastDay) {
+    if (firstDay == 1 && lastDay == 1) {
+        return uiText("UpcomingText", "Tomorrow:\r");
+    }
     if (firstDay == 1) {
         return withArguments(uiText("UpcomingText", "Coming up in the next %1:\r"),
                              {daysText(lastDay)});

@@ -22,8 +22,8 @@ std::string noticeLine(const UpcomingDate& upcoming, const std::string& dayMonth
 std::string glanceLine(const UpcomingDate& upcoming, const std::string& dayMonth, char separator);
 
 // The heading of the days-ahead notice of the days firstDay to lastDay after today, ending in a
-// carriage return: "Coming up in the next 7 days:" from tomorrow on, "Coming up in 7 days:" for
-// one day, "Coming up in 2 to 7 days:" otherwise.
+// carriage return: "Tomorrow:" for tomorrow alone, "Coming up in the next 7 days:" from tomorrow
+// on, "Coming up in 7 days:" for one later day, "Coming up in 2 to 7 days:" otherwise.
 std::string noticeHeading(int firstDay, int lastDay);
 
 // The days-ahead notice: its heading, then one line per coming date; lines broken by carriage

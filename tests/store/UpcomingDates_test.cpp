@@ -93,7 +93,8 @@ TEST(UpcomingDatesTest, TheNoticeNamesEachDateWithItsDayAndAge) {
               "\rLeap, 27, on Sun 28/02 (in 60 days)");
     const UpcomingDate tomorrow{{2027, 1, 16}, 1, "Anna Smith", 58, "Personal"};
     EXPECT_EQ(noticeLine(tomorrow, "MM-dd", '.'), "Anna Smith, 58, on Sat 01-16 (in 1 day)");
-    EXPECT_EQ(noticeHeading(1, 1), "Coming up in the next 1 day:\r");
+    EXPECT_EQ(noticeHeading(1, 1), "Tomorrow:\r");
+    EXPECT_EQ(noticeHeading(1, 2), "Coming up in the next 2 days:\r");
     EXPECT_EQ(noticeHeading(7, 7), "Coming up in 7 days:\r");
     EXPECT_EQ(noticeHeading(2, 7), "Coming up in 2 to 7 days:\r");
 }

@@ -10,10 +10,6 @@ namespace {
 
 enum class FieldOrder { DayMonthYear, MonthDayYear, YearMonthDay };
 
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
 // The order is told by whichever of day, month and year the format names first.
 FieldOrder fieldOrderOf(const std::string& format) {
     for (const char c : format) {
@@ -85,7 +81,7 @@ private:
 
     ScannedNumber scanNumber() {
         ScannedNumber number;
-        while (!atEnd() && isDigit(m_text[m_pos]) && number.digits < MaxDigits) {
+        while (!atEnd() && isAsciiDigit(m_text[m_pos]) && number.digits < MaxDigits) {
             number.value = number.value * 10 + (m_text[m_pos] - '0');
             ++number.digits;
             ++m_pos;
@@ -210,7 +206,7 @@ private:
 // reads. Both read such a text to the same numbers.
 bool readFixedWidthNumbers(std::string_view text, char separator, ScannedNumbers& found) {
     constexpr std::size_t Length = 10;
-    if (text.size() != Length || isDigit(separator)) {
+    if (text.size() != Length || isAsciiDigit(separator)) {
         return false;
     }
     FixedDigits digits(text);

@@ -3,12 +3,9 @@
 #include <cstdio>
 
 #include "settings/SettingKeys.h"
+#include "text/AsciiCase.h"
 
 namespace {
-
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
 
 int digitValue(char c) {
     return c - '0';
@@ -21,12 +18,13 @@ std::optional<std::chrono::minutes> parseTimeOfDay(std::string_view text) {
     if (colon != 1 && colon != 2) {
         return std::nullopt;
     }
-    if (text.size() != colon + 3 || !isDigit(text[colon + 1]) || !isDigit(text[colon + 2])) {
+    if (text.size() != colon + 3 || !isAsciiDigit(text[colon + 1]) ||
+        !isAsciiDigit(text[colon + 2])) {
         return std::nullopt;
     }
     int hours = 0;
     for (std::size_t i = 0; i < colon; ++i) {
-        if (!isDigit(text[i])) {
+        if (!isAsciiDigit(text[i])) {
             return std::nullopt;
         }
         hours = hours * 10 + digitValue(text[i]);

@@ -4,6 +4,7 @@
 
 #include "store/ReminderRecord.h"
 #include "store/ReminderTable.h"
+#include "text/AsciiCase.h"
 
 namespace {
 
@@ -27,10 +28,6 @@ bool isTextByte(char c) {
     return byte >= ' ' && byte != 127;
 }
 
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
 bool isAsciiLetter(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
@@ -38,7 +35,7 @@ bool isAsciiLetter(char c) {
 // Some locales join the numbers of a date with more than one character, or with none of ASCII.
 bool isDateText(std::string_view text) {
     const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos || !isDigit(text[first])) {
+    if (first == std::string_view::npos || !isAsciiDigit(text[first])) {
         return false;
     }
     int numbers = 0;
@@ -47,12 +44,12 @@ bool isDateText(std::string_view text) {
         if (isAsciiLetter(text[pos])) {
             return false;
         }
-        if (!isDigit(text[pos])) {
+        if (!isAsciiDigit(text[pos])) {
             ++pos;
             continue;
         }
         const std::size_t start = pos;
-        while (pos < text.size() && isDigit(text[pos])) {
+        while (pos < text.size() && isAsciiDigit(text[pos])) {
             ++pos;
         }
         if (pos - start > MaxDigitsOfANumber) {

@@ -167,6 +167,14 @@ def check(condition, message):
         raise StepFailure(message)
 
 
+def file_holds(path, needle):
+    """Whether the file holds the bytes; a file being replaced may be missing for a moment."""
+    try:
+        return needle in path.read_bytes()
+    except FileNotFoundError:
+        return False
+
+
 def first_start_and_second_instance(wine, work, exe):
     folder = program_folder(work, "first", exe)
     first = wine.start("first-start", str(folder / "tervalo.exe"))
@@ -176,7 +184,7 @@ def first_start_and_second_instance(wine, work, exe):
     check((folder / "Tervalo.DAT").stat().st_size == 0, "the new reminder file is not empty")
     # The version's third number comes from the program file's version resource.
     wait_for("SubVersion=3 in Tervalo.INI",
-             lambda: b"SubVersion=3\r\n" in (folder / "Tervalo.INI").read_bytes())
+             lambda: file_holds(folder / "Tervalo.INI", b"SubVersion=3\r\n"))
     check(first.poll() is None, "the first start ended after the box")
     second = wine.run(str(folder / "tervalo.exe"), seconds=30)
     check(second.returncode == 0, f"the second start ended with status {second.returncode}")
@@ -198,7 +206,7 @@ def second_start_shows_the_window(wine, work, exe):
     first = wine.start("put-away-start", str(folder / "tervalo.exe"))
     # Written late in the start-up, after the window was put away.
     wait_for("SubVersion in Tervalo.INI",
-             lambda: b"SubVersion=" in (folder / "Tervalo.INI").read_bytes())
+             lambda: file_holds(folder / "Tervalo.INI", b"SubVersion="))
     check(not wine.windows_titled(MAIN_WINDOW_TITLE), "the window started put away is shown")
     # The program listens once its windows are built: a second start a moment before that ends
     # unheard, and the next one is heard.

@@ -5,7 +5,7 @@
 set -eu
 packages="build-essential cmake ccache pkg-config qt6-base-dev libgl-dev libcanberra-dev libicu-dev
   libgtest-dev googletest libbenchmark-dev clang-format fonts-liberation2 python3-icalendar
-  xvfb xauth trayer xdotool openbox
+  xvfb xauth trayer xdotool openbox x11-utils
   qt6-l10n-tools qt6-translations-l10n at-spi2-core python3-pyatspi dbus-daemon
   dbus python3-dbus python3-gi python3-dbusmock libfaketime faketime qt6-wayland weston locales
   $*"
